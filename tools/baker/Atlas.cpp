@@ -19,9 +19,10 @@ std::string pageName(std::size_t page) { return page == 0 ? "atlas.png" : fmt::f
 json describe(const Picture& picture, const Bitmap& whole, Box visible) {
     const auto across = [&](int pixels) { return pixels * picture.width / whole.width(); };
     const auto down = [&](int pixels) { return pixels * picture.height / whole.height(); };
-    return {{"size", {{"w", picture.width}, {"h", picture.height}}},
-            {"trim", {{"x", across(visible.x)}, {"y", down(visible.y)}, {"w", across(visible.w)}, {"h", down(visible.h)}}},
-            {"opaque", whole.isOpaque()}};
+    return {
+        {"size", {{"w", picture.width}, {"h", picture.height}}},
+        {"trim", {{"x", across(visible.x)}, {"y", down(visible.y)}, {"w", across(visible.w)}, {"h", down(visible.h)}}},
+        {"opaque", whole.isOpaque()}};
 }
 
 } // namespace

@@ -26,7 +26,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 /// Replaces each `opening`...`)` in the text by what `evaluate` makes of the part between the brackets.
-template <typename Evaluate> std::string replaceCalls(std::string text, std::string_view opening, Evaluate evaluate) {
+template <typename Evaluate>
+std::string replaceCalls(std::string text, std::string_view opening, Evaluate evaluate) {
     for (auto start = text.find(opening); start != std::string::npos; start = text.find(opening, start)) {
         const auto first = start + opening.size();
         auto end = first;
@@ -115,7 +116,8 @@ private:
     void expandUse(Element& use, const Element& target, const Variables& variables, int depth) {
         use.tag = "g";
         if (use.has("x") || use.has("y")) {
-            use.attributes["transform"] += fmt::format(" translate({} {})", use.attribute("x", "0"), use.attribute("y", "0"));
+            use.attributes["transform"] +=
+                fmt::format(" translate({} {})", use.attribute("x", "0"), use.attribute("y", "0"));
         }
         Element& content = use.children.emplace_back(resolve(target, variables, depth + 1));
         if (content.tag == "svg") content.tag = "g";

@@ -15,7 +15,8 @@ Element convert(const xmlNode& node) {
     Element element;
     element.tag = toString(node.name);
     for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next) {
-        element.attributes[toString(attribute->name)] = attribute->children ? toString(attribute->children->content) : "";
+        element.attributes[toString(attribute->name)] =
+            attribute->children ? toString(attribute->children->content) : "";
     }
     for (const xmlNode* child = node.children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE) element.children.push_back(convert(*child));

@@ -63,7 +63,8 @@ json kerningPairs(FT_Face face, const std::vector<Glyph>& glyphs) {
             FT_Vector kerning{};
             FT_Get_Kerning(face, first.index, second.index, FT_KERNING_UNFITTED, &kerning);
             const long amount = std::lround(toPixels(kerning.x));
-            if (amount != 0) pairs.push_back({static_cast<int>(first.character), static_cast<int>(second.character), amount});
+            if (amount != 0)
+                pairs.push_back({static_cast<int>(first.character), static_cast<int>(second.character), amount});
         }
     }
     return pairs;

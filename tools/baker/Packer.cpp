@@ -59,7 +59,8 @@ Packing pack(const std::vector<Bitmap>& bitmaps, const PackingRules& rules) {
         }
     }
 
-    for (const Skyline& page : skylines) packing.pages.emplace_back(page.usedWidth(), page.usedHeight(), rules.background);
+    for (const Skyline& page : skylines)
+        packing.pages.emplace_back(page.usedWidth(), page.usedHeight(), rules.background);
     for (std::size_t i = 0; i < bitmaps.size(); ++i) {
         const auto& [page, box] = packing.placements[i];
         packing.pages[page].paste(bitmaps[i], box.x, box.y, rules.border);

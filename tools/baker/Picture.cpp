@@ -10,7 +10,8 @@
 namespace baker {
 namespace {
 
-template <typename T, auto Release> using Owned = std::unique_ptr<T, decltype([](T* owned) { Release(owned); })>;
+template <typename T, auto Release>
+using Owned = std::unique_ptr<T, decltype([](T* owned) { Release(owned); })>;
 
 Pixel unpremultiplied(std::uint32_t argb) {
     const std::uint32_t alpha = argb >> 24;

@@ -109,7 +109,8 @@ private:
                 throw BakeError(file, name + ": " + error.what());
             }
             if (const auto [first, isNew] = sources_.try_emplace(picture.name, file); !isNew) {
-                throw BakeError(file, fmt::format("the name \"{}\" is also used in {}", picture.name, first->second.string()));
+                throw BakeError(
+                    file, fmt::format("the name \"{}\" is also used in {}", picture.name, first->second.string()));
             }
             pictures_.push_back(std::move(picture));
         }
