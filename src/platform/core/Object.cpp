@@ -26,14 +26,14 @@ Object::~Object() {
 
 void Object::dispose() {
     if (isDisposed()) return;
-    stage_ = Stage::DISPOSING;
+    life_ = Life::DISPOSING;
     try {
         onDispose();
     } catch (...) {
-        stage_ = Stage::DISPOSED;
+        life_ = Life::DISPOSED;
         throw;
     }
-    stage_ = Stage::DISPOSED;
+    life_ = Life::DISPOSED;
 }
 
 void releaseUnreferencedObjects() {

@@ -37,7 +37,7 @@ public:
     /// and timers have ended. The destructor does not dispose.
     void dispose();
     /// True from the moment that disposal begins.
-    [[nodiscard]] bool isDisposed() const { return stage_ != Stage::ALIVE; }
+    [[nodiscard]] bool isDisposed() const { return life_ != Life::ALIVE; }
 
 protected:
     /// The second step of construction, where virtual calls reach the concrete class. An override calls its base's.
@@ -47,13 +47,13 @@ protected:
 
 private:
     friend struct detail::ObjectAccess;
-    enum class Stage : std::uint8_t { ALIVE, DISPOSING, DISPOSED };
+    enum class Life : std::uint8_t { ALIVE, DISPOSING, DISPOSED };
 
     mutable detail::Anchor* anchor_ = nullptr;
     mutable int references_ = 0;
     mutable bool awaitsRelease_ = false;
     bool counted_ = false;
-    Stage stage_ = Stage::ALIVE;
+    Life life_ = Life::ALIVE;
 };
 
 /// Frees the objects that no `Ref` holds any more. `Turn::end()` calls this; nothing else in a game should.
@@ -76,7 +76,7 @@ struct ObjectAccess {
     static void freeIfUnreferenced(const Object& object);
     static Anchor* watch(const Object* object);
     static void unwatch(Anchor* anchor);
-    static bool hasEnded(const Object& object) { return object.stage_ == Object::Stage::DISPOSED; }
+    static bool hasEnded(const Object& object) { return object.life_ == Object::Life::DISPOSED; }
 };
 
 /// Finds the object behind a pointer, which may be to one of its interfaces.

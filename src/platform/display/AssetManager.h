@@ -18,9 +18,9 @@ class Sound;
 
 /// Loads a queue of files and keeps each under its file name without the extension.
 ///
-/// A ".png" is a texture; ".mp3" and ".wav" are sounds; a ".json" that describes an atlas or a font becomes one, with the
-/// pictures beside it, and a font is registered under its face; anything else is a block of bytes. A file that is missing
-/// or corrupt is named on stderr and left out.
+/// A ".png" is a texture; ".mp3" and ".wav" are sounds; a ".json" that describes an atlas or a font becomes one, with
+/// the pictures beside it, and a font is registered under its face; anything else is a block of bytes. A file that is
+/// missing or corrupt is named on stderr and left out.
 class AssetManager : public Object {
 public:
     /// `scaleFactor` is the pixels to a point of loose pictures; an atlas brings its own sizes.

@@ -17,8 +17,8 @@ enum class Cursor : std::uint8_t { ARROW, HAND };
 
 /// All that is on screen: the game's stage, the native stage above it, their touches and their drawing.
 ///
-/// The native stage covers the same area in a finer grid of its own. With quads, images of bitmaps and text in the plain
-/// face it can show something before any asset has loaded. It gets only the touches that meet one of its objects.
+/// The native stage covers the same area in a finer grid of its own. With quads, images of bitmaps and text in the
+/// plain face it can show something before any asset has loaded. It gets only the touches that meet one of its objects.
 class Display final : public Object {
 public:
     struct Params {

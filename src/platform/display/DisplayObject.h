@@ -24,7 +24,8 @@ class Stage;
 /// Disposing it takes it off its parent, disposes its filter and drops its listeners.
 class DisplayObject : public Object {
 public:
-    static const Property<DisplayObject> X, Y, PIVOT_X, PIVOT_Y, SCALE_X, SCALE_Y, SCALE, ROTATION, ALPHA, WIDTH, HEIGHT;
+    static const Property<DisplayObject> X, Y, PIVOT_X, PIVOT_Y, SCALE_X, SCALE_Y, SCALE, ROTATION, ALPHA, WIDTH,
+        HEIGHT;
 
     [[nodiscard]] double x() const { return position_.x; }
     void setX(double x) { setPosition(x, position_.y); }

@@ -74,7 +74,7 @@ private:
     friend class Renderer;
 
     struct State {
-        Matrix matrix; ///< To the stage, or to the innermost 3D space.
+        Matrix matrix;  ///< To the stage, or to the innermost 3D space.
         int space = -1; ///< Index of that space's transform to the stage; -1 while there is none.
         BlendMode blendMode = BlendMode::NORMAL;
         bool culling = false;

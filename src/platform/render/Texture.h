@@ -17,9 +17,9 @@ class Texture : public Object {
 public:
     struct Params {
         std::shared_ptr<TexturePage> page;
-        Rect frame;          ///< The stored pixels, in pixels of the page.
-        Rect trim;           ///< Where those pixels lie in the picture, in points.
-        double width = 0;    ///< Of the whole picture, in points.
+        Rect frame;       ///< The stored pixels, in pixels of the page.
+        Rect trim;        ///< Where those pixels lie in the picture, in points.
+        double width = 0; ///< Of the whole picture, in points.
         double height = 0;
         bool opaque = false; ///< No stored pixel lets anything through.
         std::string name{};
