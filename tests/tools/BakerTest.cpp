@@ -98,7 +98,8 @@ TEST(Packer, SpillsOntoFurtherPagesAndExtrudesWithoutOverlap) {
     for (std::size_t i = 0; i < bitmaps.size(); ++i) {
         const auto& [page, box] = packing.placements[i];
         for (int y = box.y - 2; y < box.y + box.h + 2; ++y) {
-            for (int x = box.x - 2; x < box.x + box.w + 2; ++x) ASSERT_EQ(packing.pages[page].at(x, y), bitmaps[i].at(0, 0));
+            for (int x = box.x - 2; x < box.x + box.w + 2; ++x)
+                ASSERT_EQ(packing.pages[page].at(x, y), bitmaps[i].at(0, 0));
         }
     }
 }
