@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+class Space;
+class SpriteObject;
+
+/// A picture for an object that has none yet: the outline of its nominal size.
+class DebugArt final : public Sprite {
+public:
+    explicit DebugArt(SpriteObject& object);
+
+    void render(RenderSupport& support, double parentAlpha) override;
+
+private:
+    Weak<SpriteObject> object_;
+};
+
+/// The outline of every shape in a space.
+class PhysicsDebugArt final : public Sprite {
+public:
+    explicit PhysicsDebugArt(Space& space);
+
+    void render(RenderSupport& support, double parentAlpha) override;
+
+private:
+    Weak<Space> space_;
+};
+
+} // namespace platform
