@@ -6,4 +6,4 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_mixer glesv2 sqlite3 libpng libturbojpeg libqrencode)
+                  sdl2 SDL2_mixer glesv2 sqlite3 libpng libturbojpeg libqrencode libsodium)
