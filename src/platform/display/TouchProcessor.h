@@ -17,7 +17,9 @@ public:
 
     /// Dispatches the change at once. A move or an end of a touch that is not down is ignored.
     void process(std::int64_t id, TouchPhase phase, Point position);
-    /// Notices objects that have moved under, or away from, a resting pointer.
+    /// Whether objects have moved under, or away from, a resting pointer.
+    [[nodiscard]] bool hoverIsStale() const;
+    /// Finds the resting pointer's target anew.
     void refreshHover();
     /// The pointer has left.
     void endHover();

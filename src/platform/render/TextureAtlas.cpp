@@ -1,0 +1,74 @@
+#include "platform/render/TextureAtlas.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Json.h"
+#include "platform/render/TexturePage.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+using Pages = std::vector<std::shared_ptr<TexturePage>>;
+
+Rect readRect(const Value& rect) {
+    return {rect["x"].asNumber(), rect["y"].asNumber(), rect["w"].asNumber(), rect["h"].asNumber()};
+}
+
+Ref<Texture> readTexture(const std::string& name, const Value& entry, const Pages& pages) {
+    const auto index = static_cast<std::size_t>(entry["page"].asInt());
+    if (index >= pages.size()) throw Error("\"" + name + "\" is on a page that the atlas lacks");
+    const Rect frame = readRect(entry["frame"]);
+    if (frame.x < 0 || frame.y < 0 || frame.right() > pages[index]->width() || frame.bottom() > pages[index]->height())
+        throw Error("\"" + name + "\" lies outside its page");
+    return make<Texture>(Texture::Params{.page = pages[index],
+                                         .frame = frame,
+                                         .trim = readRect(entry["trim"]),
+                                         .width = entry["size"]["w"].asNumber(),
+                                         .height = entry["size"]["h"].asNumber(),
+                                         .opaque = entry["opaque"].boolOr(false),
+                                         .name = name});
+}
+
+} // namespace
+
+Ref<TextureAtlas> TextureAtlas::fromJson(std::string_view json, const PageLoader& loadPage) {
+    const Value description = platform::fromJson(json);
+    const Value pageNames = description["pages"];
+    const Value frames = description["frames"];
+
+    Pages pages;
+    for (const Value& name : pageNames.asList()) pages.push_back(std::make_shared<TexturePage>(loadPage(name.asText())));
+    auto atlas = make<TextureAtlas>();
+    for (const auto& [name, entry] : frames.asMap()) atlas->addTexture(readTexture(name, entry, pages));
+    return atlas;
+}
+
+void TextureAtlas::addTexture(Ref<Texture> texture) { textures_[texture->name()] = texture; }
+
+Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+std::vector<Ref<Texture>> TextureAtlas::getFrames(std::string_view prefix) const {
+    std::vector<Ref<Texture>> frames;
+    for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        const std::string_view number = std::string_view(entry->first).substr(prefix.size());
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos)
+            frames.push_back(entry->second);
+    }
+    // Alphabetical order puts 10 before 2.
+    std::ranges::stable_sort(frames, {}, [](const Ref<Texture>& frame) { return frame->name().size(); });
+    return frames;
+}
+
+std::vector<std::string> TextureAtlas::getNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : textures_) names.push_back(entry.first);
+    return names;
+}
+
+} // namespace platform
