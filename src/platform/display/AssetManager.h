@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,13 +51,15 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    [[nodiscard]] static std::vector<std::uint8_t> read(const Source& source);
+    [[nodiscard]] static std::string read(const Source& source);
     void loadNext();
     void load(const Source& source);
-    void loadDescribed(const Source& source);
+    /// Answers false for a file that describes neither an atlas nor a font.
+    bool loadDescribed(const Source& source, const std::string& json);
 
     double scaleFactor_;
     bool verbose_;
+    bool loading_ = false;
     std::vector<Source> queue_;
     std::size_t numLoaded_ = 0;
     Callback<double> onProgress_;

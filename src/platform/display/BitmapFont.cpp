@@ -29,7 +29,7 @@ Ref<BitmapFont> plainFont(bool bold) {
     const std::string name = std::string("fonts/") + BitmapFont::DEFAULT_FACE + (bold ? "-Bold" : "");
     const auto json = embeddedFile(name + ".json");
     const auto png = embeddedFile(name + ".png");
-    auto font = make<BitmapFont>(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()),
+    auto font = make<BitmapFont>(fromJson({reinterpret_cast<const char*>(json.data()), json.size()}),
                                  decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}));
     BitmapFont::registerFont(font);
     return font;
@@ -56,18 +56,17 @@ BitmapFont::Glyph readGlyph(const Value& entry, const std::shared_ptr<TexturePag
 
 } // namespace
 
-BitmapFont::BitmapFont(std::string_view json, Bitmap page) {
-    const Value font = fromJson(json);
-    face_ = font["face"].asText();
-    bold_ = font["bold"].boolOr(false);
-    size_ = font["size"].asNumber();
-    lineHeight_ = font["lineHeight"].asNumber();
+BitmapFont::BitmapFont(const Value& description, Bitmap page) {
+    face_ = description["face"].asText();
+    bold_ = description["bold"].boolOr(false);
+    size_ = description["size"].asNumber();
+    lineHeight_ = description["lineHeight"].asNumber();
     if (!(size_ > 0 && lineHeight_ > 0)) throw Error("the font has no size");
 
     const auto pixels = std::make_shared<TexturePage>(std::move(page), TexturePage::Sampling::MIPMAPPED);
-    const Value glyphs = font["glyphs"];
+    const Value glyphs = description["glyphs"];
     for (const Value& entry : glyphs.asList()) glyphs_[characterOf(entry["id"])] = readGlyph(entry, pixels);
-    if (const Value pairs = font["kerning"]; !pairs.isNull())
+    if (const Value pairs = description["kerning"]; !pairs.isNull())
         for (const Value& pair : pairs.asList())
             kerning_[{characterOf(pair.at(0)), characterOf(pair.at(1))}] = pair.at(2).asNumber();
     fallback_ = glyph(glyphs_.contains(U'\uFFFD') ? U'\uFFFD' : U'?');

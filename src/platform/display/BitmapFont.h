@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Value;
+
 /// White glyphs on one page, with their metrics at the font's native size.
 class BitmapFont final : public Object {
 public:
@@ -23,7 +25,7 @@ public:
     };
 
     /// Throws Error when the description is malformed.
-    BitmapFont(std::string_view json, Bitmap page);
+    BitmapFont(const Value& description, Bitmap page);
 
     /// Makes the font available to text fields under its face.
     static void registerFont(const Ref<BitmapFont>& font);

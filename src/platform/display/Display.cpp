@@ -35,7 +35,8 @@ void drawStage(Renderer& renderer, const RenderTarget& target, Stage& stage, dou
 Display::Display(const Params& params)
     : stage_(make<Stage>(params.stageWidth, params.stageHeight)),
       nativeStage_(make<Stage>(params.nativeWidth, params.nativeHeight)),
-      touches_(std::make_unique<TouchProcessor>(stage_)), nativeTouches_(std::make_unique<TouchProcessor>(nativeStage_)),
+      touches_(std::make_unique<TouchProcessor>(stage_)),
+      nativeTouches_(std::make_unique<TouchProcessor>(nativeStage_)),
       renderer_(params.gpu ? std::make_unique<Renderer>() : nullptr) {
     setWindowSize(params.nativeWidth, params.nativeHeight);
 }

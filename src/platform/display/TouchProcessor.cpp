@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 

@@ -50,7 +50,8 @@ void Bitmap::fillCircle(double centerX, double centerY, double radius, Color col
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const double coverage = std::min(radius + 0.5 - std::hypot(x + 0.5 - centerX, y + 0.5 - centerY), 1.0);
-            if (coverage > 0) setPixel(x, y, withAlpha(color, static_cast<std::uint32_t>(std::lround(coverage * 0xFF))));
+            if (coverage > 0)
+                setPixel(x, y, withAlpha(color, static_cast<std::uint32_t>(std::lround(coverage * 0xFF))));
         }
     }
 }

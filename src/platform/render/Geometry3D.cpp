@@ -14,7 +14,8 @@ glm::dvec3 toGlm(Point3D point) { return {point.x, point.y, point.z}; }
 glm::dmat4 toGlm(const Columns& columns) { return glm::make_mat4(columns.data()); }
 
 void store(const glm::dmat4& matrix, Columns& columns) {
-    for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = matrix[static_cast<int>(i / 4)][static_cast<int>(i % 4)];
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = matrix[static_cast<int>(i / 4)][static_cast<int>(i % 4)];
 }
 
 } // namespace

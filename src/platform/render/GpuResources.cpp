@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -131,7 +132,8 @@ GpuQuads::GpuQuads() {
     std::vector<std::uint16_t> indices;
     indices.reserve(CAPACITY * QUAD_INDICES.size());
     for (std::size_t quad = 0; quad < CAPACITY; ++quad)
-        for (const std::uint16_t corner : QUAD_INDICES) indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+        for (const std::uint16_t corner : QUAD_INDICES)
+            indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertices_);

@@ -3,6 +3,7 @@
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 

@@ -144,13 +144,14 @@ void RenderSupport::draw(const std::shared_ptr<TexturePage>& page, const Rect& f
         recording_->push_back({page, frame, placed, color, alpha, state_.blendMode, opaque});
         return;
     }
-    const StageQuad quad{.page = page.get(),
-                         .frame = frame,
-                         .corners = {project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])},
-                         .color = color,
-                         .alpha = std::min(alpha, 1.0),
-                         .blendMode = state_.blendMode,
-                         .opaque = opaque};
+    const StageQuad quad{
+        .page = page.get(),
+        .frame = frame,
+        .corners = {project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])},
+        .color = color,
+        .alpha = std::min(alpha, 1.0),
+        .blendMode = state_.blendMode,
+        .opaque = opaque};
     if (!state_.culling || facesViewer(quad.corners[0], quad.corners[1], quad.corners[2])) renderer_.submit(quad);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -35,7 +36,8 @@ QuadVertices verticesOf(const StageQuad& quad, Point pixelsPerPoint) {
     Rgba color = premultiplied(quad.color, quad.alpha);
     if (quad.blendMode == BlendMode::ADD) color[3] = 0;
     Rect uv{Vertex::SOLID, Vertex::SOLID, 0, 0};
-    if (quad.page) uv = Matrix::scaling(1.0 / quad.page->width(), 1.0 / quad.page->height()).transformBounds(quad.frame);
+    if (quad.page)
+        uv = Matrix::scaling(1.0 / quad.page->width(), 1.0 / quad.page->height()).transformBounds(quad.frame);
 
     const auto vertex = [&](const Point3D& corner, double u, double v) {
         return Vertex{static_cast<float>(corner.x * pixelsPerPoint.x),
@@ -251,9 +253,9 @@ void Renderer::useProgram(const FragmentFilter* filter, bool textured, const Ren
 
 GpuSurface& Renderer::surfaceOf(TexturePage& page) {
     if (!page.surface_ || page.surface_->released())
-        page.surface_ = std::make_unique<GpuSurface>(gpu_->surfaces, page.width(), page.height(),
-                                                     std::exchange(page.pending_, {}),
-                                                     page.sampling_ == TexturePage::Sampling::MIPMAPPED);
+        page.surface_ =
+            std::make_unique<GpuSurface>(gpu_->surfaces, page.width(), page.height(), std::exchange(page.pending_, {}),
+                                         page.sampling_ == TexturePage::Sampling::MIPMAPPED);
     return *page.surface_;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/render/TextureAtlas.h"
 
 #include "platform/core/Error.h"
-#include "platform/core/Json.h"
+#include "platform/core/Value.h"
 #include "platform/render/TexturePage.h"
 
 #include <algorithm>
@@ -33,13 +33,13 @@ Ref<Texture> readTexture(const std::string& name, const Value& entry, const Page
 
 } // namespace
 
-Ref<TextureAtlas> TextureAtlas::fromJson(std::string_view json, const PageLoader& loadPage) {
-    const Value description = platform::fromJson(json);
+Ref<TextureAtlas> TextureAtlas::fromDescription(const Value& description, const PageLoader& loadPage) {
     const Value pageNames = description["pages"];
     const Value frames = description["frames"];
 
     Pages pages;
-    for (const Value& name : pageNames.asList()) pages.push_back(std::make_shared<TexturePage>(loadPage(name.asText())));
+    for (const Value& name : pageNames.asList())
+        pages.push_back(std::make_shared<TexturePage>(loadPage(name.asText())));
     auto atlas = make<TextureAtlas>();
     for (const auto& [name, entry] : frames.asMap()) atlas->addTexture(readTexture(name, entry, pages));
     return atlas;

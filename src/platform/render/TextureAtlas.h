@@ -10,13 +10,15 @@
 
 namespace platform {
 
+class Value;
+
 /// Named pictures that share a few pages, so that they draw in one batch.
 class TextureAtlas : public Object {
 public:
     using PageLoader = std::function<Bitmap(const std::string& fileName)>;
 
     /// Reads an atlas description. Throws Error when it is malformed.
-    [[nodiscard]] static Ref<TextureAtlas> fromJson(std::string_view json, const PageLoader& loadPage);
+    [[nodiscard]] static Ref<TextureAtlas> fromDescription(const Value& description, const PageLoader& loadPage);
 
     /// Files the texture under its name.
     void addTexture(Ref<Texture> texture);
