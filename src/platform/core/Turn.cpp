@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Timer.h"
 
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -20,15 +21,21 @@ UncaughtError describeCurrentException(const char* context) {
         throw;
     } catch (const Error& error) {
         return {error.name(), error.what(), context};
+    } catch (const std::system_error& error) {
+        return {"Error", error.what(), context, error.code().value()};
     } catch (const std::exception& error) {
         return {"Error", error.what(), context};
+    } catch (const std::string& text) {
+        return {"", text, context};
+    } catch (const char* text) {
+        return {"", text, context};
     } catch (...) {
-        return {"Error", "unknown exception", context};
+        return {"", "unknown exception", context};
     }
 }
 
 void print(const UncaughtError& error) {
-    reportProblem("Uncaught " + error.name + " in " + error.context + ": " + error.message);
+    reportProblem("Uncaught " + (error.name.empty() ? "exception" : error.name) + " in " + error.context + ": " + error.message);
 }
 
 } // namespace
@@ -53,12 +60,12 @@ Signal<const UncaughtError&>& Turn::onUncaughtError_Sig() { return classState<Tu
 
 void Turn::reportCurrentException(const char* context) {
     const UncaughtError error = describeCurrentException(context);
-    print(error);
     try {
-        onUncaughtError_Sig().dispatch(error);
+        onUncaughtError_Sig().dispatchUntil(error.handled, error);
     } catch (...) {
         print(describeCurrentException("error report"));
     }
+    if (!error.handled) print(error);
 }
 
 } // namespace platform

@@ -8,10 +8,17 @@ namespace platform {
 
 /// An exception that escaped a frame, an input event or a timer.
 struct UncaughtError {
+    /// Empty when what was thrown is no error object.
     std::string name;
     std::string message;
     /// What the loop was doing, such as "frame".
     std::string context;
+    /// The code of a system error, else 0.
+    int id = 0;
+    mutable bool handled = false;
+
+    /// Keeps the error from the remaining listeners and from stderr.
+    void markHandled() const { handled = true; }
 };
 
 /// One round of the main loop: `begin()`, input and the frame, `end()`.
@@ -27,7 +34,7 @@ public:
     static void end();
     [[nodiscard]] static Signal<>& onEnd_Sig();
 
-    /// Runs `work`; an exception that escapes it is written to stderr and dispatched on `onUncaughtError_Sig`.
+    /// Runs `work`; an exception that escapes it is dispatched on `onUncaughtError_Sig` and written to stderr.
     template <class Work>
     static void guarded(const char* context, Work&& work) {
         try {
