@@ -1,7 +1,5 @@
 #include "ruze/Game.h"
 
-#include "platform/core/ClassState.h"
-
 namespace ruze {
 namespace {
 
@@ -14,7 +12,7 @@ struct Services {
     Ref<AUserData> userData;
 };
 
-Services& services() { return platform::classState<Services>(); }
+Services& services() { return classState<Services>(); }
 
 } // namespace
 

@@ -35,7 +35,8 @@ UncaughtError describeCurrentException(const char* context) {
 }
 
 void print(const UncaughtError& error) {
-    reportProblem("Uncaught " + (error.name.empty() ? "exception" : error.name) + " in " + error.context + ": " + error.message);
+    reportProblem("Uncaught " + (error.name.empty() ? "exception" : error.name) + " in " + error.context + ": " +
+                  error.message);
 }
 
 } // namespace

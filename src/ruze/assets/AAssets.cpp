@@ -1,8 +1,6 @@
 #include "ruze/assets/AAssets.h"
 
-#include "platform/core/ClassState.h"
 #include "platform/display/AssetManager.h"
-#include "platform/display/Scale9Image.h"
 #include "ruze/assets/SafeEnqueueAssets.h"
 
 #include <map>
@@ -10,7 +8,6 @@
 namespace ruze {
 
 using platform::AssetManager;
-using platform::Scale9Image;
 using platform::Scale9Textures;
 
 namespace {
@@ -20,7 +17,7 @@ struct Registry {
     std::map<std::string, Ref<Scale9Textures>, std::less<>> scale9Sets;
 };
 
-Registry& registry() { return platform::classState<Registry>(); }
+Registry& registry() { return classState<Registry>(); }
 
 } // namespace
 
@@ -52,7 +49,7 @@ const std::vector<std::uint8_t>* AAssets::getByteArray(std::string_view name) {
 }
 
 Ref<Scale9Image> AAssets::createScale9Image(const Ref<Texture>& texture, const std::string& alias,
-                                            const std::optional<platform::Rect>& middle) {
+                                            const std::optional<Rect>& middle) {
     if (texture && !alias.empty() && middle) registry().scale9Sets[alias] = make<Scale9Textures>(texture, *middle);
     return getScale9Image(alias);
 }

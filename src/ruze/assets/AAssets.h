@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
 #include "platform/render/Texture.h"
 #include "ruze/Prelude.h"
 
@@ -12,7 +11,6 @@
 
 namespace platform {
 class AssetManager;
-class Scale9Image;
 class Scale9Textures;
 class Sound;
 class TextureAtlas;
@@ -35,10 +33,10 @@ public:
 
     /// Registers the texture, cut by `middle`, under the alias, if all three are given. Answers a new image of whatever
     /// the alias then holds.
-    static Ref<platform::Scale9Image> createScale9Image(const Ref<Texture>& texture, const std::string& alias,
-                                                        const std::optional<platform::Rect>& middle);
+    static Ref<Scale9Image> createScale9Image(const Ref<Texture>& texture, const std::string& alias,
+                                              const std::optional<Rect>& middle);
     /// A new image; for an alias that is not registered, one that has a size and shows nothing.
-    [[nodiscard]] static Ref<platform::Scale9Image> getScale9Image(std::string_view alias);
+    [[nodiscard]] static Ref<Scale9Image> getScale9Image(std::string_view alias);
     [[nodiscard]] static Ref<platform::Scale9Textures> getScale9Textures(std::string_view alias);
 
     /// Null before a registry is made.

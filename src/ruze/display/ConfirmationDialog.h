@@ -3,7 +3,7 @@
 #include "ruze/display/Button.h"
 
 namespace platform {
-class KeyEvent;
+struct KeyEvent;
 } // namespace platform
 
 namespace ruze {

@@ -4,8 +4,8 @@
 
 namespace ruze {
 
-/// A tween that lets a number of frames pass before it starts, and drops their time. The frame in which a scene is built
-/// tends to be a long one, and would otherwise swallow the beginning of the motion.
+/// A tween that lets a number of frames pass before it starts, and drops their time. The frame in which a scene is
+/// built tends to be a long one, and would otherwise swallow the beginning of the motion.
 class FrameDelayedTween : public platform::Tween {
 public:
     FrameDelayedTween(Object* target, double seconds, int frameDelay, platform::Easing easing = {});

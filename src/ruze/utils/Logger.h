@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "ruze/Prelude.h"
 
 #include <initializer_list>
@@ -8,11 +7,12 @@
 #include <vector>
 
 namespace platform {
-class KeyEvent;
-class TouchEvent;
-} // namespace platform
+struct KeyEvent;
+}
 
 namespace ruze {
+
+class RectOutline;
 
 /// The application's log, and a panel for the native stage that shows it.
 class Logger final : public Sprite {
@@ -69,7 +69,7 @@ private:
     void buildConsoleButton();
     void onAddedToStage();
     void onKeyUp(const platform::KeyEvent& event);
-    void onConsoleButtonTouched(const platform::TouchEvent& event);
+    void onConsoleButtonTouched(const TouchEvent& event);
     void draw();
     void scrollToEnd();
 
@@ -78,7 +78,7 @@ private:
     int toggleKey_;
     bool enabled_ = true;
     Ref<Quad> background_;
-    Ref<Sprite> outline_;
+    Ref<RectOutline> outline_;
     Ref<Sprite> textWindow_;
     Ref<TextField> textField_;
     Ref<Sprite> consoleButton_;

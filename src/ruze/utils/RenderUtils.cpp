@@ -1,9 +1,7 @@
 #include "ruze/utils/RenderUtils.h"
 
-#include "platform/core/Error.h"
 #include "platform/display/Display.h"
 #include "platform/display/RenderTexture.h"
-#include "platform/display/Sprite.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/runtime/Runtime.h"
 
@@ -59,10 +57,10 @@ void RenderUtils::saveBitmapAsJPG(const Bitmap& bitmap, int quality) {
 
 void RenderUtils::renderToTexture(platform::RenderTexture& texture, Sprite& sprite, double scaleX, double scaleY,
                                   bool useClearColor, Color clearColor) {
-    const platform::Stage& stage = displayWithContext().stage();
+    const Stage& stage = displayWithContext().stage();
     if (useClearColor) texture.clear(clearColor, 0);
-    texture.draw(sprite, platform::Matrix::scaling(scaleX * texture.width() / stage.stageWidth(),
-                                                   scaleY * texture.height() / stage.stageHeight()));
+    texture.draw(sprite, Matrix::scaling(scaleX * texture.width() / stage.stageWidth(),
+                                         scaleY * texture.height() / stage.stageHeight()));
 }
 
 } // namespace ruze

@@ -27,7 +27,8 @@ public:
     [[nodiscard]] static Ref<Texture> getCircleTexture(int radius, Color color = DEFAULT_COLOR);
 
     /// The whole stage as it is now, at the size of the back buffer. What the stage leaves uncovered is transparent, or
-    /// else has the stage's colour. Nothing of it reaches the window, so a caller may dress the stage up for the picture.
+    /// else has the stage's colour. Nothing of it reaches the window, so a caller may dress the stage up for the
+    /// picture.
     [[nodiscard]] static platform::Bitmap takeScreenShot(double scale = 1, bool transparent = true);
     /// The same into the top left corner of `destination`, which keeps its size and is answered.
     static platform::Bitmap& takeScreenShot(platform::Bitmap& destination, double scale = 1, bool transparent = true);

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace platform {
-class KeyEvent;
+struct KeyEvent;
 } // namespace platform
 
 namespace ruze {

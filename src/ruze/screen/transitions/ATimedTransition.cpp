@@ -1,6 +1,5 @@
 #include "ruze/screen/transitions/ATimedTransition.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/Time.h"
 
 namespace ruze {
@@ -21,7 +20,7 @@ void ATimedTransition::startAnimation(const Value& params) {
     if (!direction_) return complete();
     resetAnimation();
     setAnimationTime(params["duration"].numberOr(defaultSeconds()));
-    platform::displayClock().add(this);
+    displayClock().add(this);
     if (framesToWait_ <= 0) beginMotion();
 }
 
@@ -38,7 +37,7 @@ void ATimedTransition::advanceTime(double seconds) {
     if (ended) currentTime_ = totalTime_;
     showProgress(currentTime_ / totalTime_);
     if (!ended) return;
-    platform::displayClock().remove(this);
+    displayClock().remove(this);
     complete();
 }
 

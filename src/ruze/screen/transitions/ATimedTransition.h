@@ -21,7 +21,7 @@ protected:
     using ATransition::ATransition;
 
     /// The way that the pictures travel; zero before the first run.
-    [[nodiscard]] platform::Point direction() const { return direction_.value_or(platform::Point{}); }
+    [[nodiscard]] Point direction() const { return direction_.value_or(Point{}); }
 
     virtual void showStartState() = 0;
     /// The start delay is over.
@@ -31,7 +31,7 @@ protected:
 private:
     void beginMotion();
 
-    std::optional<platform::Point> direction_;
+    std::optional<Point> direction_;
     int framesToWait_ = 0;
     double currentTime_ = 0;
     double totalTime_ = 1;

@@ -1,17 +1,14 @@
 #include "ruze/screen/transitions/ATransition.h"
 
 #include "platform/display/Display.h"
-#include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
 
 namespace ruze {
 
-using platform::Point;
-
 ATransition::ATransition(std::string defaultMode, double defaultSeconds, Color background)
     : backgroundColor(background), defaultMode_(std::move(defaultMode)), defaultSeconds_(defaultSeconds) {
     setTouchable(false);
-    setBlendMode(platform::BlendMode::NONE);
+    setBlendMode(BlendMode::NONE);
 }
 
 void ATransition::onDispose() {
@@ -31,7 +28,7 @@ std::optional<Point> ATransition::directionOf(const Value& params) {
     return std::nullopt;
 }
 
-platform::Stage& ATransition::mainStage() { return platform::Display::current()->stage(); }
+Stage& ATransition::mainStage() { return platform::Display::current()->stage(); }
 
 Ref<Image> ATransition::makeStageSizedImage(platform::RenderTexture& capture) {
     const auto image = make<Image>(&capture);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/Numbers.h"
-#include "platform/display/Sprite.h"
 #include "ruze/screen/transitions/ITransition.h"
 
 #include <optional>
@@ -23,7 +21,7 @@ public:
     [[nodiscard]] DisplayObject& view() override { return *this; }
     [[nodiscard]] const std::string& defaultMode() const override { return defaultMode_; }
     void setDefaultMode(std::string mode) override { defaultMode_ = std::move(mode); }
-    [[nodiscard]] int defaultDuration() const override { return platform::toInt(defaultSeconds_); }
+    [[nodiscard]] int defaultDuration() const override { return toInt(defaultSeconds_); }
     void setDefaultDuration(int seconds) override { defaultSeconds_ = seconds; }
 
 protected:
@@ -35,8 +33,8 @@ protected:
 
     /// The way that the pictures travel in the params' mode, as a unit vector. Params without a mode mean right to
     /// left; no params, or a foreign mode, give none.
-    [[nodiscard]] static std::optional<platform::Point> directionOf(const Value& params);
-    [[nodiscard]] static platform::Stage& mainStage();
+    [[nodiscard]] static std::optional<Point> directionOf(const Value& params);
+    [[nodiscard]] static Stage& mainStage();
     [[nodiscard]] static Ref<Image> makeStageSizedImage(platform::RenderTexture& capture);
 
     [[nodiscard]] double defaultSeconds() const { return defaultSeconds_; }

@@ -1,20 +1,16 @@
 #include "ruze/screen/transitions/CubeTransition.h"
 
-#include "platform/core/Clock.h"
-#include "platform/display/Image.h"
 #include "platform/display/Sprite3D.h"
-#include "platform/display/Stage.h"
 #include "platform/render/RenderSupport.h"
 #include "ruze/utils/FrameDelayedTween.h"
 
 namespace ruze {
 
-using platform::Point;
 using platform::Sprite3D;
 
 namespace {
 
-constexpr double QUARTER_TURN = platform::PI / 2;
+constexpr double QUARTER_TURN = PI / 2;
 
 /// Draws only those of its children that face the viewer.
 class CulledSprite3D final : public Sprite3D {
@@ -48,7 +44,7 @@ struct Turn {
     Pose cubeAtEnd;
 };
 
-Turn turnTowards(Point direction, const platform::Stage& stage) {
+Turn turnTowards(Point direction, const Stage& stage) {
     const double width = stage.stageWidth();
     const double height = stage.stageHeight();
     if (direction.x > 0) return {{.z = width, .rotationY = QUARTER_TURN}, {.x = width, .rotationY = -QUARTER_TURN}};
@@ -84,7 +80,7 @@ void CubeTransition::construct() {
 }
 
 void CubeTransition::onDispose() {
-    platform::displayClock().remove(currentTween_);
+    displayClock().remove(currentTween_);
     ATransition::onDispose();
 }
 
@@ -110,8 +106,8 @@ void CubeTransition::startAnimation(const Value& params) {
                                        easing_, START_DELAY_FRAMES, params);
     tween->onComplete({this, [this] { complete(); }});
     applyBackgroundColor();
-    platform::displayClock().remove(currentTween_);
-    platform::displayClock().add(tween);
+    displayClock().remove(currentTween_);
+    displayClock().add(tween);
     currentTween_ = tween;
 }
 

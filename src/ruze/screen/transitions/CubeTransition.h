@@ -39,7 +39,7 @@ private:
     Ref<platform::Sprite3D> cube_;
     Ref<platform::Sprite3D> firstFace_;
     Ref<platform::Sprite3D> secondFace_;
-    Weak<platform::Tween> currentTween_;
+    Weak<Tween> currentTween_;
 };
 
 } // namespace ruze

@@ -1,9 +1,7 @@
 #include "ruze/screen/transitions/FlipTransition.h"
 
-#include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Sprite3D.h"
-#include "platform/display/Stage.h"
 
 namespace ruze {
 namespace {
@@ -30,7 +28,7 @@ void FlipTransition::setTextures(platform::RenderTexture* first, platform::Rende
 
     image_ = sprite3D_->addChild(makeStageSizedImage(*first));
     // The exact centre: on a stage of odd width, a whole point would leave the turned card one point off.
-    const platform::Point centre = image_->bounds().center();
+    const Point centre = image_->bounds().center();
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{sprite3D_, image_}) {
         part->setPivot(centre.x, centre.y);
         part->setPosition(centre);
@@ -48,8 +46,8 @@ void FlipTransition::showProgress(double progress) {
     // Asked before the card moves on, so the picture changes one frame after the card has passed edge-on.
     const bool frontFacesViewer = mainStage().getCameraPosition(sprite3D_).z < 0;
     const double turned = easing_(progress);
-    sprite3D_->setRotationY(direction().x * platform::PI * turned);
-    sprite3D_->setRotationX(direction().y * platform::PI * turned);
+    sprite3D_->setRotationY(direction().x * PI * turned);
+    sprite3D_->setRotationX(direction().y * PI * turned);
     sprite3D_->setZ(std::min(turned, 1 - turned) * 2 * LIFT);
     showSide(frontFacesViewer);
 }

@@ -1,8 +1,5 @@
 #include "ruze/screen/transitions/SlideTransition.h"
 
-#include "platform/display/Image.h"
-#include "platform/display/Stage.h"
-
 namespace ruze {
 
 SlideTransition::SlideTransition(Params params)
@@ -28,7 +25,7 @@ void SlideTransition::onMotionBegins() {
 
 void SlideTransition::showProgress(double progress) {
     if (!frontImage_) return;
-    const platform::Point way{direction().x * mainStage().stageWidth(), direction().y * mainStage().stageHeight()};
+    const Point way{direction().x * mainStage().stageWidth(), direction().y * mainStage().stageHeight()};
     frontImage_->setPosition(way * (frontEasing_(progress) - 1));
     backImage_->setPosition(way * backEasing_(progress));
 }

@@ -1,12 +1,11 @@
 #include "ruze/screen/transitions/TransitionManager.h"
 
 #include "platform/display/RenderTexture.h"
-#include "platform/display/Stage.h"
 #include "ruze/screen/Screen.h"
 
 namespace ruze {
 
-TransitionManager::TransitionManager(const platform::Stage& stage)
+TransitionManager::TransitionManager(const Stage& stage)
     : stageWidth_(stage.stageWidth()), stageHeight_(stage.stageHeight()) {}
 
 void TransitionManager::onDispose() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "ruze/screen/transitions/ITransition.h"
 
 #include <map>
@@ -21,7 +20,7 @@ struct TransitionPreset {
 /// stage-sized captures exist only for the time of a run.
 class TransitionManager final : public Sprite {
 public:
-    explicit TransitionManager(const platform::Stage& stage);
+    explicit TransitionManager(const Stage& stage);
 
     /// Dispatched while the transition still shows its last frame.
     Signal<> onTransitionComplete_Sig;
