@@ -94,12 +94,14 @@ void Runtime::launch(const ApplicationFactory& create) {
 
 void Runtime::send(InputEvent event) { events_.push_back(std::move(event)); }
 
-void Runtime::exit() { exitRequested_ = true; }
+void Runtime::exit() {
+    if (!ignoresExit_) exitRequested_ = true;
+}
 
 void Runtime::fail(const std::string& problem) {
     reportProblem(problem);
     exitCode_ = EXIT_FAILURE;
-    exit();
+    exitRequested_ = true;
 }
 
 void Runtime::setFrameRate(double rate) { pacer_.setRate(rate, Time::seconds()); }

@@ -81,6 +81,8 @@ public:
     void exit();
     /// The same for an application that cannot go on: `problem` goes to stderr, and the exit code says so.
     void fail(const std::string& problem);
+    /// While set, `exit()` does nothing, so that random input cannot end a scripted run.
+    void setIgnoresExit(bool ignores) { ignoresExit_ = ignores; }
     [[nodiscard]] bool running() const { return running_; }
     [[nodiscard]] int exitCode() const { return exitCode_; }
     [[nodiscard]] bool active() const { return active_; }
@@ -138,6 +140,7 @@ private:
     std::int64_t frameCount_ = 0;
     bool running_ = true;
     bool exitRequested_ = false;
+    bool ignoresExit_ = false;
     bool active_ = true;
     bool rendering_ = true;
     int exitCode_ = 0;
