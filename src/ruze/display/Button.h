@@ -33,6 +33,8 @@ public:
     static constexpr double MIN_TEXT_HEIGHT = 10;
     /// The parameter under which a button names itself: `params[Button::BUTTON_KEY].object<Button>()`.
     static constexpr const char* BUTTON_KEY = "button";
+    /// The parameter in which the state buttons mirror their state.
+    static constexpr const char* STATE_KEY = "state";
 
     struct Params {
         TextureArg texture{}; ///< For each of the three looks that has none of its own.

@@ -46,7 +46,6 @@ protected:
     static constexpr int spacingX = 5;
     static constexpr int spacingY = 10;
 
-    void construct() override;
     void onDispose() override;
     void initialize() override;
 
