@@ -174,7 +174,9 @@ void NumberDisplay::hideDigit(int index, double duration) {
     Place& hidden = place(index);
     if (hidden.fading || !hidden.image->visible()) return;
     hidden.fading = true;
-    displayClock().tween(hidden.image, duration / 2).animate(ALPHA, 0).onComplete({this, [&hidden] { settle(hidden); }});
+    displayClock().tween(hidden.image, duration / 2).animate(ALPHA, 0).onComplete({this, [&hidden] {
+                                                                                       settle(hidden);
+                                                                                   }});
 }
 
 } // namespace ruze

@@ -63,8 +63,10 @@ void DefaultAchmntDisplay::setGraphic(const Ref<DisplayObject>& graphic) {
 
 void DefaultAchmntDisplay::setPopUp(const Ref<Object>& popUp) {
     if (!popUp.as<IAchievementDisplay>())
-        throw Error("Error:(DefaultAchmntDisplay.popUp setter) value does not implement IAchievementDisplay interface!");
-    if (!popUp.as<DisplayObject>()) throw Error("Error:(DefaultAchmntDisplay.popUp setter) value is not a DisplayObject");
+        throw Error(
+            "Error:(DefaultAchmntDisplay.popUp setter) value does not implement IAchievementDisplay interface!");
+    if (!popUp.as<DisplayObject>())
+        throw Error("Error:(DefaultAchmntDisplay.popUp setter) value is not a DisplayObject");
     popUp_ = popUp.as<DisplayObject>();
 }
 
@@ -77,7 +79,8 @@ void DefaultAchmntDisplay::onTouch(TouchEvent& event) {
 
 void DefaultAchmntDisplay::onParentTouchCheckHoverEnd(TouchEvent& event) {
     if (!parent() || event.interactsWith(this)) return;
-    event.currentTarget()->removeEventListener(TouchEvent::TOUCH, this, &DefaultAchmntDisplay::onParentTouchCheckHoverEnd);
+    event.currentTarget()->removeEventListener(TouchEvent::TOUCH, this,
+                                               &DefaultAchmntDisplay::onParentTouchCheckHoverEnd);
     addEventListener(TouchEvent::TOUCH, this, &DefaultAchmntDisplay::onTouch);
     // A pointer that went straight to the next tile has given that one the roll-over already.
     if (classState<SharedRollOver>().shownBy.get() == this) onPopUpHide();

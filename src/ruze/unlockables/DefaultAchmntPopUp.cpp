@@ -16,8 +16,7 @@ constexpr double STAY_SECONDS = 2;
 } // namespace
 
 DefaultAchmntPopUp::DefaultAchmntPopUp(const std::string& title, const TextureArg& iconTexture)
-    : graphics_(make<Sprite>()), bkgImage_(AAssets::getScale9Image("basic")),
-      achIcon_(iconTexture ? make<Image>(iconTexture) : nullptr),
+    : graphics_(make<Sprite>()), achIcon_(iconTexture ? make<Image>(iconTexture) : nullptr),
       titleTF_(make<TextField>(TextField::Params{.width = PANEL_WIDTH - 2 * PADDING,
                                                  .height = 20,
                                                  .text = title,
@@ -26,9 +25,8 @@ DefaultAchmntPopUp::DefaultAchmntPopUp(const std::string& title, const TextureAr
 
 void DefaultAchmntPopUp::construct() {
     Sprite::construct();
-    bkgImage_->setWidth(PANEL_WIDTH);
+    setPanel(AAssets::getScale9Image("basic"));
     titleTF_->setPosition(PADDING, (achIcon_ ? achIcon_->height() : 0) + PADDING);
-    graphics_->addChild(bkgImage_);
     if (achIcon_) graphics_->addChild(achIcon_);
     graphics_->addChild(titleTF_);
     addChild(graphics_);
@@ -48,6 +46,13 @@ void DefaultAchmntPopUp::updateSize() {
     bkgImage_->setY(titleTF_->y() - PANEL_LEAD);
     if (achIcon_) achIcon_->setX(half(titleTF_->width()) - half(achIcon_->width()));
     graphics_->flatten();
+}
+
+void DefaultAchmntPopUp::setPanel(const Ref<Scale9Image>& panel) {
+    disposeAndReset(bkgImage_);
+    bkgImage_ = panel;
+    bkgImage_->setWidth(PANEL_WIDTH);
+    graphics_->addChildAt(bkgImage_, 0);
 }
 
 void DefaultAchmntPopUp::setTitle(const std::string& title) {

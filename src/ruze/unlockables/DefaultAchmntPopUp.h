@@ -19,6 +19,8 @@ protected:
     virtual void initialize();
     virtual void updateSize();
     void setTitle(const std::string& title);
+    /// Replaces the panel behind the title.
+    void setPanel(const Ref<Scale9Image>& panel);
 
     [[nodiscard]] TextField& titleTF() const { return *titleTF_; }
 

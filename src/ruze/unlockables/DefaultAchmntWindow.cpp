@@ -72,8 +72,8 @@ Point DefaultAchmntWindow::layOutTiles() {
     const Point area{std::max<double>(grid.x, minWidth), std::max<double>(grid.y, minHeight)};
     if (alignToCenter && area != grid) {
         const Point margin = (area - grid) / 2;
-        GridAlign::left2Right(displayObjects_, gridWidth, offsetX + toInt(margin.x), offsetY + toInt(margin.y), spacingX,
-                              spacingY);
+        GridAlign::left2Right(displayObjects_, gridWidth, offsetX + toInt(margin.x), offsetY + toInt(margin.y),
+                              spacingX, spacingY);
     }
     return area;
 }

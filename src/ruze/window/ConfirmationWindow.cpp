@@ -15,8 +15,8 @@ ConfirmationWindow::ConfirmationWindow(const Params& params)
 }
 
 void ConfirmationWindow::initialize() {
-    textField_ =
-        graphics()->addChild(make<TextField>(TextField::Params{.width = 300, .height = 150, .text = "Placeholder text"}));
+    textField_ = graphics()->addChild(
+        make<TextField>(TextField::Params{.width = 300, .height = 150, .text = "Placeholder text"}));
     for (Button* button : {yesBtn(), noBtn(), cancelBtn()})
         if (button) graphics()->addChild(button);
     ExternalWindow::initialize();

@@ -19,7 +19,8 @@ void lendIcon(Button& button, const Ref<DisplayObject>& icon) {
 } // namespace
 
 PurchaseDialogWindow::PurchaseDialogWindow(const Params& params)
-    : ConfirmationWindow({.hasYesButton = true, .hasNoButton = true, .defaultAnswer = ANSWER_NO, .params = params.params}),
+    : ConfirmationWindow(
+          {.hasYesButton = true, .hasNoButton = true, .defaultAnswer = ANSWER_NO, .params = params.params}),
       bubblePosition_(params.position), cash_(params.cash), currencyType_(params.currencyType),
       currencyIcon_(params.currencyIcon), confirmIcon_(params.confirmIcon), rejectIcon_(params.rejectIcon),
       addCurrencyIcon_(params.addCurrencyIcon), addCurrencyEnabled_(params.addCurrencyEnabled) {}
@@ -78,7 +79,8 @@ void PurchaseDialogWindow::updateGraphic() {
     noBtn()->setPosition(half(half(width) - noBtn()->width()), height - half(noBtn()->height()));
     yesBtn()->setPosition(half(width) + noBtn()->x(), noBtn()->y());
 
-    graphics()->setPosition(bubblePosition_ - Point{half(amountRight + offsetX), half(noBtn()->y() + noBtn()->height())});
+    graphics()->setPosition(bubblePosition_ -
+                            Point{half(amountRight + offsetX), half(noBtn()->y() + noBtn()->height())});
 }
 
 } // namespace ruze
