@@ -57,4 +57,10 @@ void RenderTexture::clear(Color color, double alpha) {
     if (display && page()) display->renderer().clear(RenderTarget::of(*page()), color, alpha);
 }
 
+Bitmap RenderTexture::toBitmap() const {
+    const Display* display = displayWithGpu();
+    if (!display || !page()) throw Error("A render texture cannot be read without a GPU");
+    return display->renderer().read(RenderTarget::of(*page()), true);
+}
+
 } // namespace platform

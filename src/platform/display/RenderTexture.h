@@ -20,6 +20,8 @@ public:
     /// object's own transform.
     void draw(DisplayObject& object, const std::optional<Matrix>& matrix = std::nullopt, double alpha = 1);
     void clear(Color color = COLOR_BLACK, double alpha = 0);
+    /// Reads its pixels back. Throws Error without a GPU.
+    [[nodiscard]] Bitmap toBitmap() const;
 };
 
 } // namespace platform

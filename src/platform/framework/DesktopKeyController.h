@@ -2,9 +2,11 @@
 
 #include "platform/framework/InputController.h"
 
-#include <vector>
+#include <set>
 
 namespace platform {
+
+struct KeyEvent;
 
 /// Lets keys stand in for fingers, for as long as the application holds it: the arrows and Space give "left", "right",
 /// "jump" and "kick" on channel 2, and A, D, W and S give them on channel 1.
@@ -16,11 +18,10 @@ protected:
     void construct() override;
 
 private:
-    /// Both take a row of the key table.
-    void press(std::size_t binding, bool repeat);
-    void release(std::size_t binding);
+    void onKeyDown(const KeyEvent& event);
+    void onKeyUp(const KeyEvent& event);
 
-    std::vector<std::size_t> held_;
+    std::set<int> heldKeys_;
 };
 
 } // namespace platform

@@ -65,6 +65,7 @@ protected:
     virtual void handleStageActivated() {}
 
 private:
+    void putInSlot(Ref<State>& slot, Ref<State> state);
     void enter(Ref<State>& waiting);
 
     Ref<Input> input_;

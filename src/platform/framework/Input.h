@@ -37,8 +37,10 @@ private:
         double value = 0;
         Weak<InputController> controller;
         bool fresh = true;
-        bool seen = false;
-        bool released = false;
+        bool seen = false;     ///< By an update of the state.
+        bool released = false; ///< It ends as soon as it has been seen.
+
+        [[nodiscard]] bool is(std::string_view wantedName, int wantedChannel) const;
     };
 
     void start(InputController& controller, std::string_view name, int channel, double value, bool once);

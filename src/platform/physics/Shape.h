@@ -25,7 +25,7 @@ public:
     [[nodiscard]] bool isCircle() const { return points_.size() == 1; }
     [[nodiscard]] double radius() const { return radius_; }
     [[nodiscard]] const std::vector<Point>& points() const { return points_; }
-    [[nodiscard]] double area() const;
+    [[nodiscard]] double area() const { return area_; }
 
     /// The body's material, until the shape is given one of its own.
     [[nodiscard]] Material& material();
@@ -44,12 +44,13 @@ private:
     void rebuild();
     void release();
     void scale(double factor);
-    [[nodiscard]] Point centroid() const;
-    [[nodiscard]] double momentAbout(Point axis, double mass) const;
 
     Weak<Body> body_;
     std::vector<Point> points_;
     double radius_;
+    double area_ = 0;
+    Point centroid_;
+    double unitMoment_ = 0; ///< Of inertia about the centroid, at a mass of 1.
     std::optional<Material> ownMaterial_;
     InteractionFilter filter_;
     bool sensorEnabled_ = false;

@@ -37,6 +37,8 @@ protected:
     void onDispose() override;
 
 private:
+    friend class Body;
+
     /// Two bodies that touch; `first` was added earlier, and the normal points away from it.
     struct Pair {
         Ref<Body> first;
@@ -45,7 +47,8 @@ private:
         Point normal;
         bool isCollision = true;
 
-        [[nodiscard]] bool joinsSameBodies(const Pair& other) const;
+        /// The entry for the same two bodies.
+        [[nodiscard]] std::vector<Pair>::const_iterator findIn(const std::vector<Pair>& pairs) const;
     };
     struct Change {
         Pair pair;
