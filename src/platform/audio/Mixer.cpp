@@ -70,6 +70,11 @@ struct Channel {
     }
 };
 
+bool hasSoundSignature(std::span<const std::uint8_t> bytes) {
+    const std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return start.starts_with("RIFF") || start.starts_with("ID3") || start.starts_with('\xFF');
+}
+
 } // namespace
 
 /// The open mixer library and all that must go before it closes.
@@ -142,7 +147,8 @@ double Mixer::measure(std::span<const std::uint8_t> bytes) {
     if (isWave(bytes)) return measureWave(bytes);
     // The decoder only works for an open output, if need be one that leads nowhere.
     if (!output_) output_ = std::make_unique<Output>("dummy");
-    const Music music = openStream(bytes);
+    // The MP3 decoder would try anything, and complain on stderr by itself.
+    const Music music = hasSoundSignature(bytes) ? openStream(bytes) : Music();
     const double seconds = music ? Mix_MusicDuration(music.get()) : 0;
     if (seconds <= 0) throw Error("it is neither WAV nor MP3");
     return seconds;

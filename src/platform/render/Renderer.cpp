@@ -152,6 +152,8 @@ void Renderer::endPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Renderer::finish() { glFinish(); }
+
 Bitmap Renderer::read(const RenderTarget& target, bool withAlpha) {
     bind(target);
     const auto [x, y, width, height] = toGl(areaOf(target), target);

@@ -50,6 +50,8 @@ public:
     /// short is forgotten.
     [[nodiscard]] RenderSupport& beginPass(const RenderTarget& target, Point size, Point3D camera);
     void endPass();
+    /// Waits until the GPU has drawn all that it was given.
+    void finish();
     /// The target's pixels. Without `withAlpha` they are opaque, as a screen would show them.
     [[nodiscard]] Bitmap read(const RenderTarget& target, bool withAlpha);
 
