@@ -1,10 +1,10 @@
-#include "AllocationCounter.h"
+#include "bench/Allocations.h"
 
 #include "platform/core/ClassState.h"
+#include "platform/core/Turn.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
-#include "platform/core/Turn.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Window.h"
 

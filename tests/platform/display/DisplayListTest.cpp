@@ -248,8 +248,8 @@ TEST_F(DisplayList, ASequencePlaysEachFrameForItsTimeAndCompletesOnce) {
 Ref<TextField> fieldInTestFont(TextField::Params params) {
     Value description = fromJson(R"({"face":"Test","size":10,"lineHeight":10,"glyphs":[],"kerning":[[97,269,-2]]})");
     for (const auto& [id, advance] : {std::pair{97, 10}, {32, 10}, {269, 7}, {'?', 3}})
-        description["glyphs"].push(fromJson(fmt::format(
-            R"({{"id":{},"x":0,"y":0,"w":0,"h":0,"xoffset":0,"yoffset":0,"xadvance":{}}})", id, advance)));
+        description["glyphs"].push(fromJson(
+            fmt::format(R"({{"id":{},"x":0,"y":0,"w":0,"h":0,"xoffset":0,"yoffset":0,"xadvance":{}}})", id, advance)));
     BitmapFont::registerFont(make<BitmapFont>(description, Bitmap(1, 1)));
     params.fontName = "Test";
     params.fontSize = 10;

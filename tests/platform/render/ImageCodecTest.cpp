@@ -25,7 +25,8 @@ TEST(ImageCodec, AJpegDecodesToItsColours) {
 
     Bitmap decoded(32, 16);
     const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
-    ASSERT_EQ(tjDecompress2(decoder.get(), jpeg.data(), jpeg.size(), decoded.bytes().data(), 32, 0, 16, TJPF_RGBA, 0), 0);
+    ASSERT_EQ(tjDecompress2(decoder.get(), jpeg.data(), jpeg.size(), decoded.bytes().data(), 32, 0, 16, TJPF_RGBA, 0),
+              0);
     EXPECT_NEAR(redOf(decoded.pixel(30, 2)), 255, 4);
     EXPECT_NEAR(redOf(decoded.pixel(30, 14)), 0, 4);
     EXPECT_NEAR(blueOf(decoded.pixel(30, 14)), 255, 4);
