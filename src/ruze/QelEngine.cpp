@@ -117,6 +117,7 @@ void QelEngine::loadAssets() { loadProgress(1); }
 void QelEngine::loadProgress(double ratio) {
     if (loadDisplay_) loadDisplay_->progress(ratio * ASSETS_LOADED);
     if (ratio != 1) return;
+    if (assets_ && assets_->lacksEssentials()) return Runtime::current().fail("The game's installation is incomplete.");
     loadLocales();
     if (AchievementManager* achievements = Game::achievementsManager())
         achievements->onAchievementUnlocked_Sig.add(this, &QelEngine::onAchievementUnlocked);

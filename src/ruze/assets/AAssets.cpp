@@ -88,6 +88,11 @@ void AAssets::init(double scaleFactor, bool useEmbedded, Callback<double> onProg
     loadWhenAllIsQueued();
 }
 
+bool AAssets::lacksEssentials() const {
+    const auto isSound = [](const std::string& file) { return file.ends_with(".mp3") || file.ends_with(".wav"); };
+    return assetManager_ && !std::ranges::all_of(assetManager_->failures(), isSound);
+}
+
 void AAssets::enqueueSoundAssets(const std::string& path, const std::vector<std::string>& names,
                                  const std::string& fileExtension) {
     for (const std::string& name : names) assetManager_->enqueue(path + name + fileExtension);

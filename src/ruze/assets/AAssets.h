@@ -56,6 +56,8 @@ public:
     /// True once loading has started.
     [[nodiscard]] bool initialized() const { return initialized_; }
     [[nodiscard]] bool loaded() const { return loaded_; }
+    /// True when a file could not be loaded that a game cannot do without, which is any but a sound.
+    [[nodiscard]] bool lacksEssentials() const;
     [[nodiscard]] bool verbose() const { return verbose_; }
     void setVerbose(bool verbose) { verbose_ = verbose; }
 
