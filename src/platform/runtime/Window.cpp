@@ -7,7 +7,9 @@
 #include "platform/runtime/Package.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <limits>
 
@@ -60,6 +62,20 @@ std::optional<InputEvent> translateWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+/// GL drivers lose memory each time they are unloaded, which a leak checker would blame on the game. Kept in place,
+/// they also make the next window of the same process open sooner.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries)
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+}
+
 } // namespace
 
 Window::Window(const Params& params) {
@@ -102,6 +118,7 @@ void Window::open(const Params& params) {
 }
 
 void Window::close() {
+    keepDriversLoaded();
     if (handCursor_) SDL_FreeCursor(handCursor_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
