@@ -76,6 +76,10 @@ void DataStorage::addDefaultValue(std::string_view key, Value value) {
     listKey(key);
 }
 
+void DataStorage::addDefaultValues(std::initializer_list<std::string_view> keys, const Value& value) {
+    for (const std::string_view key : keys) addDefaultValue(key, value);
+}
+
 void DataStorage::flushData() { store_->flush(); }
 
 void DataStorage::clearData() {

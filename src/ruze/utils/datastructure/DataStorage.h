@@ -42,6 +42,7 @@ public:
     /// A default is read in place of an absent key and is never saved. While types are verified, a saved value of
     /// another type than its default counts as damaged: it is reported and dropped.
     void addDefaultValue(std::string_view key, Value value);
+    void addDefaultValues(std::initializer_list<std::string_view> keys, const Value& value);
     [[nodiscard]] Value getDefaultValue(std::string_view key) const { return defaults_[key]; }
 
     void flushData();
