@@ -14,7 +14,7 @@ Ref<Sound> Sound::fromFile(const std::filesystem::path& path) {
     return sound;
 }
 
-Ref<Sound> Sound::fromBytes(std::string name, std::span<const std::uint8_t> bytes) {
+Ref<Sound> Sound::fromBytes(std::string name, std::span<const std::byte> bytes) {
     auto sound = make<Sound>();
     const std::string origin = name;
     sound->describe(std::move(name), bytes, origin);
@@ -30,14 +30,14 @@ Ref<Sound> Sound::fromCopy(std::string name, std::span<const std::uint8_t> bytes
 
 void Sound::keep(std::string name, std::string bytes, const std::string& origin) {
     ownedBytes_ = std::move(bytes);
-    describe(std::move(name), {reinterpret_cast<const std::uint8_t*>(ownedBytes_.data()), ownedBytes_.size()}, origin);
+    describe(std::move(name), std::as_bytes(std::span(ownedBytes_)), origin);
 }
 
-void Sound::describe(std::string name, std::span<const std::uint8_t> bytes, const std::string& origin) {
+void Sound::describe(std::string name, std::span<const std::byte> bytes, const std::string& origin) {
     name_ = std::move(name);
-    bytes_ = bytes;
+    bytes_ = {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
     try {
-        duration_ = Mixer::instance().measure(bytes);
+        duration_ = Mixer::instance().measure(bytes_);
     } catch (const Error& error) {
         throw Error(fmt::format("Cannot read the sound {}: {}", origin, error.what()));
     }

@@ -16,7 +16,7 @@ public:
     /// corrupt.
     [[nodiscard]] static Ref<Sound> fromFile(const std::filesystem::path& path);
     /// `bytes` are not copied and must outlive the sound. Throws `Error`, naming the sound, when they are corrupt.
-    [[nodiscard]] static Ref<Sound> fromBytes(std::string name, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static Ref<Sound> fromBytes(std::string name, std::span<const std::byte> bytes);
     /// The same for bytes that do not last.
     [[nodiscard]] static Ref<Sound> fromCopy(std::string name, std::span<const std::uint8_t> bytes);
 
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] double duration() const { return duration_; }
 
 private:
-    void describe(std::string name, std::span<const std::uint8_t> bytes, const std::string& origin);
+    void describe(std::string name, std::span<const std::byte> bytes, const std::string& origin);
     void keep(std::string name, std::string bytes, const std::string& origin);
 
     std::string name_;

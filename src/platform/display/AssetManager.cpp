@@ -99,7 +99,8 @@ void AssetManager::load(const Source& source) {
     if (extension == ".png")
         textures_[name] = Texture::fromBitmap(decodePng(bytes), scaleFactor_, name);
     else if (extension == ".mp3" || extension == ".wav")
-        sounds_[name] = Sound::fromCopy(name, bytes);
+        sounds_[name] =
+            source.embedded ? Sound::fromBytes(name, embeddedFile(source.path.string())) : Sound::fromCopy(name, bytes);
     else if (extension != ".json" || !loadDescribed(source, content))
         byteArrays_[name].assign(bytes.begin(), bytes.end());
 }

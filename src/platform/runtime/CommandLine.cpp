@@ -38,7 +38,7 @@ void addChoice(CLI::App& commandLine, const char* name, Choice& choice, std::map
     commandLine
         .add_option_function<std::string>(
             name, [&choice, choices](const std::string& word) { choice = choices.at(word); }, help)
-        ->type_name("")
+        ->type_name("ONE OF")
         ->check(CLI::IsMember(choices));
 }
 

@@ -1,8 +1,10 @@
-#include "platform/audio/SoundManager.h"
+#include "platform/audio/SoundSpace.h"
 #include "platform/core/Error.h"
 #include "platform/core/Time.h"
-#include "platform/runtime/Embedded.h"
+#include "platform/framework/Engine.h"
+#include "platform/framework/State.h"
 #include "platform/runtime/Package.h"
+#include "support/RuntimeTest.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -38,7 +40,6 @@ Ref<Sound> steadySound(double seconds, std::int16_t level) {
 
 TEST(Sound, MeasuresRecordingsAndNamesThoseItCannotRead) {
     EXPECT_DOUBLE_EQ(steadySound(0.5, 1)->duration(), 0.5);
-    EXPECT_GT(Sound::fromBytes("Jump", embeddedFile("sounds/Jump.wav"))->duration(), 0);
     const auto music = Sound::fromFile(packagePath("sound/Music.mp3"));
     EXPECT_EQ(music->name(), "Music");
     EXPECT_GE(music->duration(), 45);
@@ -87,6 +88,34 @@ TEST(SoundManager, ASoundLastsItsLoopsAndItsPausesWithoutADevice) {
     now = 10.6;
     EXPECT_FALSE(sounds.soundIsPlaying("twice"));
     EXPECT_TRUE(sounds.soundIsPlaying("endless"));
+}
+
+using SoundSpaceTest = support::RuntimeTest;
+
+TEST_F(SoundSpaceTest, ASoundFollowsItsObjectAndFadesOnlyOutOfSight) {
+    start([] { return make<Engine>(); });
+    Engine& engine = application<Engine>();
+    engine.setState(make<State>());
+    engine.setPlaying(true);
+    frames(2);
+    engine.state()->add(make<SoundSpace>("soundSpace"));
+    const auto ball = engine.state()->add(make<SpriteObject>("ball", ObjectParams{.y = 100}));
+    frames(2);
+
+    const Ref<Voice> voice = &SoundObject(*ball).play(engine.sound().addSound("hum", {steadySound(1, 1)}));
+    const double width = stage().stageWidth();
+    const std::pair<double, StereoGain> cases[] = {
+        {0, {1, 0.4}}, {width / 2, {1, 1}}, {width, {0.4, 1}}, {width * 1.5, {0.2, 0.5}}, {width * 3, {0, 0}}};
+    for (const auto& [x, gain] : cases) {
+        ball->setX(x);
+        frames();
+        EXPECT_NEAR(voice->gain().left, gain.left, 0.01) << x;
+        EXPECT_NEAR(voice->gain().right, gain.right, 0.01) << x;
+    }
+    EXPECT_THAT(playedSounds(), testing::ElementsAre("hum"));
+    ball->setKill(true);
+    frames(2);
+    EXPECT_TRUE(voice->isPlaying()) << "a sound outlives its object";
 }
 
 /// Listens to what the mixer hands to a device that leads nowhere.

@@ -213,9 +213,9 @@ TEST(StageSize, FollowsTheWindowsShapeWithinLimits) {
         double assetScale;
     };
     constexpr std::array SCALES{0.44, 1.5, 0.66, 1.0};
-    for (const Case& window : {Case{1280, 720, 853, 1.5}, Case{853, 480, 853, 1}, Case{855, 481, 853, 1.5},
-                               Case{800, 600, 820, 1}, Case{3440, 1440, 1040, 1.5}, Case{480, 270, 853, 0.66},
-                               Case{320, 900, 820, 0.44}}) {
+    for (const Case& window :
+         {Case{1280, 720, 853, 1.5}, Case{853, 480, 853, 1}, Case{855, 481, 853, 1.5}, Case{800, 600, 820, 1},
+          Case{3440, 1440, 1040, 1.5}, Case{480, 270, 853, 0.66}, Case{320, 900, 820, 0.44}}) {
         const auto size = StageSize::forWindow(window.width, window.height);
         EXPECT_EQ(size.width, window.stageWidth) << window.width;
         EXPECT_EQ(size.assetScale(SCALES), window.assetScale) << window.width;
@@ -290,7 +290,8 @@ protected:
             const TemporaryFolder home;
             setenv("XDG_DATA_HOME", home.path().c_str(), 1);
             arguments.insert(arguments.begin(), "game");
-            exitCode = runApplication(static_cast<int>(arguments.size()), arguments.data(), {"game", "Game", "1", create});
+            exitCode =
+                runApplication(static_cast<int>(arguments.size()), arguments.data(), {"game", "Game", "1", create});
         }
         std::_Exit(exitCode);
     }
@@ -313,8 +314,8 @@ TEST_F(MainTest, RunsSilentWithoutASoundDeviceUntilSigterm) {
     const auto create = [] {
         Runtime& runtime = Runtime::current();
         const Options& options = runtime.options();
-        reportProblem(fmt::format("{} {} {}", runtime.display().stage().stageWidth(), options.start == Options::Start::LOBBY,
-                                  options.dataFolder.filename().string()));
+        reportProblem(fmt::format("{} {} {}", runtime.display().stage().stageWidth(),
+                                  options.start == Options::Start::LOBBY, options.dataFolder.filename().string()));
         runtime.onFrame_Sig.add([&runtime] {
             if (runtime.frameCount() == 3) std::raise(SIGTERM);
         });
