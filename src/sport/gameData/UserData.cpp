@@ -1,12 +1,14 @@
 #include "sport/gameData/UserData.h"
 
+#include "sport/controls/ControlsLayout.h"
+
 #include "ruze/Game.h"
 #include "sport/gameSetup/PlayerPresets.h"
 
 namespace sport {
 namespace {
 
-constexpr const char* LAYOUT_NOT_CHOSEN = "layout1";
+constexpr const char* LAYOUT_NOT_CHOSEN = ControlsLayout::LAYOUT_1;
 constexpr int STARTING_BONUS_ITEMS = 3;
 
 } // namespace
