@@ -54,10 +54,11 @@ void ConfirmationWindow::giveAnswer(int answer, const std::optional<std::string>
     if (!closingWindow_) requestClose();
 }
 
-void ConfirmationWindow::giveDefaultAnswer() {
+bool ConfirmationWindow::giveDefaultAnswer() {
     if (defaultAnswer_ == ANSWER_YES) answerYes();
     if (defaultAnswer_ == ANSWER_NO) answerNo();
     if (defaultAnswer_ == ANSWER_CANCEL) answerCancel();
+    return defaultAnswer_ >= ANSWER_NO && defaultAnswer_ <= ANSWER_YES;
 }
 
 bool ConfirmationWindow::onClose() {
@@ -68,10 +69,7 @@ bool ConfirmationWindow::onClose() {
 
 bool ConfirmationWindow::onMobileKeyPressed(platform::KeyEvent& event) {
     if (event.keyCode != platform::KeyCode::BACK) return true;
-    if (answerChosen_)
-        requestClose();
-    else
-        giveDefaultAnswer();
+    if (answerChosen_ || !giveDefaultAnswer()) requestClose();
     return false;
 }
 

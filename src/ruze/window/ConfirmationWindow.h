@@ -59,7 +59,8 @@ protected:
 
 private:
     void giveAnswer(int answer, const std::optional<std::string>& gameEvent);
-    void giveDefaultAnswer();
+    /// False when the default is no answer.
+    bool giveDefaultAnswer();
 
     Ref<Button> yesBtn_;
     Ref<Button> noBtn_;
