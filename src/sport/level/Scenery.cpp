@@ -1,0 +1,163 @@
+#include "sport/level/Scenery.h"
+
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/framework/Engine.h"
+#include "platform/framework/State.h"
+#include "ruze/assets/AAssets.h"
+#include "ruze/objects/Clouds.h"
+#include "ruze/objects/StaticArtSprite.h"
+#include "ruze/utils/Utils.h"
+#include "sport/objects/SpectatorAnimation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace sport {
+namespace {
+
+using platform::ObjectParams;
+using platform::SpriteObject;
+using platform::State;
+using ruze::AAssets;
+
+struct Weather {
+    const char* skyTexture;
+    Color stageColor;
+};
+constexpr Weather FINE_DAY{"bg_sky", 0x4EBEFF};
+constexpr std::array<Weather, 6> WEATHERS{
+    {FINE_DAY, FINE_DAY, FINE_DAY, {"bg_sky2", 0x4E65FF}, {"bg_sky3", 0x8392AB}, {"bg_sky4", 0xD2A97A}}};
+
+constexpr double SKY_PARALLAX = 0.1;
+constexpr double CLOUD_PARALLAX = 0.12;
+constexpr double STAND_PARALLAX = 0.25;
+
+constexpr std::array CLOUD_TEXTURES{"bg_mrak1", "bg_mrak2", "bg_mrak3", "bg_mrak4", "bg_mrak5"};
+constexpr int LOWEST_CLOUD = 100;
+
+constexpr int CROWD_PICTURES = 10;
+constexpr int CROWD_STRIPS_PER_TILE = 5;
+
+/// How far the turf's object lies above the floor line, and its tiles above that.
+constexpr double TURF_RISE = 5;
+constexpr double GRASS_RISE = 10;
+
+platform::Stage& stage() { return platform::Engine::instance().stage(); }
+
+/// The width that a layer needs in order to fill the screen wherever the camera stands.
+double layerWidth(double segments, double parallax) { return (1 + (segments - 1) * parallax) * stage().stageWidth(); }
+
+Ref<Sprite> createTileRow(const Ref<Texture>& tile, int count) {
+    const auto row = make<Sprite>();
+    for (int i = 0; i < count; ++i) row->addChild(make<Image>(tile))->setX(i * tile->width());
+    row->flatten();
+    return row;
+}
+
+Ref<Sprite> createRowCovering(const char* textureName, double width) {
+    const Ref<Texture> tile = AAssets::getTexture(textureName);
+    return createTileRow(tile, toInt(width / tile->width()) + 1);
+}
+
+Ref<Sprite> createSoil(double width) {
+    const auto soil = createRowCovering("texture512_ground", width);
+    soil->setBlendMode(BlendMode::NONE);
+    return soil;
+}
+
+Ref<Sprite> createGrass(double width) {
+    const auto grass = createRowCovering("texture512x128_grass", width);
+    grass->setY(-GRASS_RISE);
+    return grass;
+}
+
+Ref<Sprite> createLayers(std::initializer_list<Ref<Sprite>> backToFront) {
+    const auto holder = make<Sprite>();
+    for (const Ref<Sprite>& layer : backToFront) holder->addChild(layer);
+    return holder;
+}
+
+void addStaticArt(State& level, const char* name, const Ref<Sprite>& view, double y, int group) {
+    level.add(make<ruze::StaticArtSprite>(name, ObjectParams{.y = y, .view = view, .group = group}));
+}
+
+/// Without a height the picture keeps its own.
+Ref<SpriteObject> addSky(State& level, const char* textureName, double width, std::optional<double> height = {}) {
+    const auto image = make<Image>(AAssets::getTexture(textureName));
+    image->setWidth(width);
+    if (height) image->setHeight(*height);
+    image->setBlendMode(BlendMode::NONE);
+    return level.add(make<SpriteObject>("bkg", ObjectParams{.view = image, .parallaxX = SKY_PARALLAX}));
+}
+
+void addClouds(Scenery& scenery, State& level) {
+    scenery.clouds = level.add(make<ruze::Clouds>("clouds", ObjectParams{.parallaxX = CLOUD_PARALLAX}));
+    scenery.clouds->bottomRwspawnEdge = LOWEST_CLOUD;
+    scenery.addCloudSet();
+}
+
+int drawCrowdPictureOtherThan(int neighbour) {
+    int number = neighbour;
+    while (number == neighbour) number = std::max(1, toInt(std::ceil(ruze::Utils::fastRandom() * CROWD_PICTURES)));
+    return number;
+}
+
+Ref<Sprite> createCrowd(const Sprite& tiles) {
+    const auto crowd = make<Sprite>();
+    for (const Ref<DisplayObject>& tile : tiles.children()) {
+        int number = 0;
+        for (int strip = 0; strip < CROWD_STRIPS_PER_TILE; ++strip) {
+            number = drawCrowdPictureOtherThan(number);
+            const auto people = make<Image>(AAssets::getTexture("bg_tribuna_people" + std::to_string(number)));
+            people->setX(tile->x() + strip * people->width());
+            crowd->addChild(people);
+        }
+    }
+    return crowd;
+}
+
+void addStands(Scenery& scenery, State& level, double width, double groundTop, bool withCrowd) {
+    const Ref<Texture> tile = AAssets::getTexture("bg_tribuna_mid_empty");
+    const auto tiles = createTileRow(tile, toInt(std::ceil(width / tile->width())) + 1);
+    const auto picture = createLayers({tiles});
+    scenery.stands = level.add(make<SpriteObject>(
+        "tribuna", ObjectParams{.y = groundTop - tile->height(), .view = picture, .parallaxX = STAND_PARALLAX}));
+    if (withCrowd) scenery.spectatorAnim = level.add(make<SpectatorAnimation>(*picture->addChild(createCrowd(*tiles))));
+}
+
+} // namespace
+
+Scenery Scenery::addForMatch(State& level, const Rect& levelSize) {
+    const double groundTop = toInt(levelSize.height) - GROUND_HEIGHT;
+    const Weather& weather = WEATHERS[static_cast<std::size_t>(ruze::Utils::fastRandomIndex(WEATHERS.size()))];
+    stage().setColor(weather.stageColor);
+
+    Scenery scenery;
+    scenery.sky = addSky(level, weather.skyTexture, levelSize.width);
+    addClouds(scenery, level);
+    addStands(scenery, level, levelSize.width, groundTop, true);
+    addStaticArt(level, "terrainCS", createLayers({createSoil(levelSize.width), createGrass(levelSize.width)}),
+                 groundTop - TURF_RISE, 1);
+    return scenery;
+}
+
+Scenery Scenery::addForMenu(State& level, const MenuParams& params) {
+    const double groundTop = stage().stageHeight() - GROUND_HEIGHT;
+
+    Scenery scenery;
+    scenery.sky = addSky(level, FINE_DAY.skyTexture, std::ceil(layerWidth(params.segments, SKY_PARALLAX)),
+                         half(stage().stageHeight()));
+    addStaticArt(level, "terrainCS", createSoil(params.width), groundTop, 0);
+    addStaticArt(level, "grassCS", createLayers({createGrass(params.width)}), groundTop - TURF_RISE, 2);
+    addClouds(scenery, level);
+    addStands(scenery, level, layerWidth(params.segments, STAND_PARALLAX), groundTop, params.showSpectators);
+    return scenery;
+}
+
+void Scenery::addCloudSet() const {
+    for (const char* textureName : CLOUD_TEXTURES) clouds->addCloud(make<Image>(AAssets::getTexture(textureName)));
+}
+
+} // namespace sport
