@@ -120,7 +120,7 @@ TEST_F(Physics, SeededShotsReportEachBounceOnceAndNeverPassTheNet) {
             const bool isLow = std::max(from.y, to.y) > -BALL_RADIUS - 0.75 * STEP * std::abs(speed.y);
             const bool isAtNet = std::abs(to.x) < 60;
             if (speed.y > 0 && ball.velocity().y < 0 && isLow) ++bounces;
-            if (from.x * to.x < 0) ASSERT_LT(std::min(from.y, to.y), NET.y) << "through the net";
+            if (from.x * to.x < 0) { ASSERT_LT(std::min(from.y, to.y), NET.y) << "through the net"; }
             ASSERT_LT(std::abs(to.x), RIGHT_WALL.x + BALL_RADIUS) << "through a wall";
             if (std::abs(speed.x) > 1 && std::abs(ball.velocity().x) < 1e-6 && !isAtNet && to.y < -30) {
                 ASSERT_EQ(wallHits, 1);
