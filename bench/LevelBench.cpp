@@ -69,7 +69,8 @@ void bouncingBalls(benchmark::State& state) {
         scene->add(make<ruze::Boundary>("wall", place))->material() = LOSSLESS;
     }
     for (int i = 0; i < state.range(0); ++i) {
-        const auto ball = scene->add(make<PhysicsObject>("ball", ObjectParams{.x = 40.0 + 30 * i, .y = 200, .radius = 9}));
+        const auto ball =
+            scene->add(make<PhysicsObject>("ball", ObjectParams{.x = 40.0 + 30 * i, .y = 200, .radius = 9}));
         ball->material() = LOSSLESS;
         ball->setVelocity(Point{500, 0}.rotated(i + 1));
     }

@@ -14,6 +14,14 @@ constexpr double AREA_OF_UNIT_MASS = 500;
 
 double massOf(Shape& shape) { return shape.material().density * shape.area() / AREA_OF_UNIT_MASS; }
 
+/// The solver ends the program when it meets any other number.
+double checked(double number) {
+    if (!std::isfinite(number)) throw ArgumentError("[Body] places and speeds must be finite.");
+    return number;
+}
+
+cpVect checked(Point point) { return {checked(point.x), checked(point.y)}; }
+
 cpBody* createHandle(BodyType type) {
     if (type == BodyType::STATIC) return cpBodyNewStatic();
     return type == BodyType::KINEMATIC ? cpBodyNewKinematic() : cpBodyNew(1, 1);
@@ -39,7 +47,7 @@ Body::~Body() {
 Point Body::position() const { return toPoint(cpBodyGetPosition(handle_)); }
 
 void Body::setPosition(Point position) {
-    cpBodySetPosition(handle_, toVect(position));
+    cpBodySetPosition(handle_, checked(position));
     reindex();
 }
 
@@ -48,7 +56,7 @@ double Body::rotation() const { return cpBodyGetAngle(handle_); }
 void Body::setRotation(double radians) {
     // The solver turns a body about its centre of mass.
     const Point kept = position();
-    cpBodySetAngle(handle_, radians);
+    cpBodySetAngle(handle_, checked(radians));
     setPosition(kept);
 }
 
@@ -58,13 +66,13 @@ Point Body::localPointToWorld(Point point) const { return toPoint(cpBodyLocalToW
 Point Body::velocity() const { return toPoint(cpBodyGetVelocity(handle_)); }
 
 void Body::setVelocity(Point velocity) {
-    if (type_ != BodyType::STATIC) cpBodySetVelocity(handle_, toVect(velocity));
+    if (type_ != BodyType::STATIC) cpBodySetVelocity(handle_, checked(velocity));
 }
 
 double Body::angularVel() const { return cpBodyGetAngularVelocity(handle_); }
 
 void Body::setAngularVel(double radiansPerSecond) {
-    if (type_ != BodyType::STATIC) cpBodySetAngularVelocity(handle_, radiansPerSecond);
+    if (type_ != BodyType::STATIC) cpBodySetAngularVelocity(handle_, checked(radiansPerSecond));
 }
 
 void Body::applyImpulse(Point impulse) {

@@ -18,6 +18,7 @@ class Space;
 enum class BodyType { DYNAMIC, KINEMATIC, STATIC };
 
 /// A rigid body, in level pixels, seconds and radians. Everything about it may change while it is in a space.
+/// A place or a speed that is not finite throws ArgumentError.
 class Body final : public Object {
 public:
     explicit Body(BodyType type = BodyType::DYNAMIC);

@@ -4,6 +4,10 @@
 #include "platform/physics/Chipmunk.h"
 #include "platform/physics/Contact.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -12,6 +16,22 @@ constexpr double COLLISION_SLOP = 0.2;
 /// Shapes that meet slower than this, in pixels per second, do not bounce, so that things come to rest.
 constexpr double MIN_BOUNCE_SPEED = 10;
 constexpr double AXIS_TOLERANCE = 1e-9;
+/// More contacts than a court has at once, so that a step allocates nothing.
+constexpr std::size_t RESERVED_CONTACTS = 64;
+
+/// Debian's build of the library greets on stdout when it makes its first space, where scripts read our own output.
+cpSpace* createSpaceQuietly() {
+    std::fflush(stdout);
+    const int output = dup(STDOUT_FILENO);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool muted = output >= 0 && sink >= 0 && dup2(sink, STDOUT_FILENO) >= 0;
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    if (muted) dup2(output, STDOUT_FILENO);
+    if (output >= 0) close(output);
+    if (sink >= 0) close(sink);
+    return space;
+}
 
 /// Clears the rounding error from a normal that lies along an axis.
 Point snapToAxis(Point normal) {
@@ -48,7 +68,9 @@ std::vector<Space::Pair>::const_iterator Space::Pair::findIn(const std::vector<P
     });
 }
 
-Space::Space() : handle_(cpSpaceNew()) {
+Space::Space() : handle_(createSpaceQuietly()) {
+    for (std::vector<Pair>* pairs : {&touching_, &touchedBefore_, &reported_}) pairs->reserve(RESERVED_CONTACTS);
+    changes_.reserve(RESERVED_CONTACTS);
     cpSpaceSetCollisionSlop(handle_, COLLISION_SLOP);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(handle_);
     handler->userData = this;

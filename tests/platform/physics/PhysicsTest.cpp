@@ -30,12 +30,13 @@ public:
 private:
     void construct() override { body->setMyData(this); }
     void reportBeginContact(const Contact& contact) override {
-        log_.push_back(name + "+" + contact.other<Probe>()->name);
+        note("+", contact);
         if (onBegin) onBegin(contact);
     }
-    void reportEndContact(const Contact& contact) override {
+    void reportEndContact(const Contact& contact) override { note("-", contact); }
+    void note(const char* sign, const Contact& contact) {
         const Probe* other = contact.other<Probe>();
-        log_.push_back(name + "-" + (other ? other->name : "?"));
+        log_.push_back(name + sign + (other ? other->name : "?"));
     }
 
     std::vector<std::string>& log_;
@@ -120,7 +121,9 @@ TEST_F(Physics, SeededShotsReportEachBounceOnceAndNeverPassTheNet) {
             const bool isLow = std::max(from.y, to.y) > -BALL_RADIUS - 0.75 * STEP * std::abs(speed.y);
             const bool isAtNet = std::abs(to.x) < 60;
             if (speed.y > 0 && ball.velocity().y < 0 && isLow) ++bounces;
-            if (from.x * to.x < 0) { ASSERT_LT(std::min(from.y, to.y), NET.y) << "through the net"; }
+            if (from.x * to.x < 0) {
+                ASSERT_LT(std::min(from.y, to.y), NET.y) << "through the net";
+            }
             ASSERT_LT(std::abs(to.x), RIGHT_WALL.x + BALL_RADIUS) << "through a wall";
             if (std::abs(speed.x) > 1 && std::abs(ball.velocity().x) < 1e-6 && !isAtNet && to.y < -30) {
                 ASSERT_EQ(wallHits, 1);
@@ -179,8 +182,8 @@ TEST_F(Physics, BothSidesMustAcceptEachOther) {
         bool stopped;
     };
     const Case cases[] = {
-        {{1, 4, 0, 0}, false, true, true},    {{1, 2, 0, 0}, false, false, false}, {{64, 4, 0, 0}, false, false, false},
-        {{0, 0, 8, 4}, false, false, false},  {{0, 0, 8, 4}, true, true, false},   {{1, 4, 0, 0}, true, false, false},
+        {{1, 4, 0, 0}, false, true, true},   {{1, 2, 0, 0}, false, false, false}, {{64, 4, 0, 0}, false, false, false},
+        {{0, 0, 8, 4}, false, false, false}, {{0, 0, 8, 4}, true, true, false},   {{1, 4, 0, 0}, true, false, false},
         {{1, 4, 8, 2}, true, false, false},
     };
     for (const Case& test : cases) {
@@ -245,6 +248,8 @@ TEST_F(Physics, MassFollowsDensityAndSizeAndGravityItsScale) {
     EXPECT_NEAR(ball.velocity().y, 150, 1e-9);
     EXPECT_NEAR(ball.velocity().x, 50 / mass, 1e-9) << "no drag";
     EXPECT_THROW(ball.scaleShapes(0), ArgumentError);
+    EXPECT_THROW(ball.setVelocity({NAN, 0}), ArgumentError);
+    EXPECT_THROW(ball.setRotation(INFINITY), ArgumentError);
 }
 
 TEST_F(Physics, AMovedStaticBodyIsMetAtItsNewPlace) {
@@ -307,7 +312,18 @@ TEST(Polygon, ConcaveOutlinesSplitIntoConvexPiecesOfTheSameArea) {
     std::vector<std::vector<Point>> outlines{
         {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}},
         {{0, 0}, {0, 30}, {30, 30}, {30, 0}, {20, 0}, {20, 20}, {10, 20}, {10, 0}},
-        {{10, 0}, {20, 0}, {20, 10}, {30, 10}, {30, 20}, {20, 20}, {20, 30}, {10, 30}, {10, 20}, {0, 20}, {0, 10}, {10, 10}},
+        {{10, 0},
+         {20, 0},
+         {20, 10},
+         {30, 10},
+         {30, 20},
+         {20, 20},
+         {20, 30},
+         {10, 30},
+         {10, 20},
+         {0, 20},
+         {0, 10},
+         {10, 10}},
     };
     Random::seed(3);
     for (int star = 0; star < 500; ++star) {

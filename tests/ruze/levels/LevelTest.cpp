@@ -92,13 +92,14 @@ private:
         const auto clouds = add(make<Clouds>("clouds"));
         for (const char* name : {"bg_mrak1", "bg_mrak2", "bg_mrak3"}) clouds->addCloud(picture(name));
         add(make<Boundary>("floor", ObjectParams{.x = 400, .y = FLOOR_Y + 45, .width = 1200, .height = 90}));
-        add(make<StaticArtSprite>("ground", ObjectParams{.x = 100, .y = FLOOR_Y, .view = picture("texture512_ground")}));
+        add(make<StaticArtSprite>("ground",
+                                  ObjectParams{.x = 100, .y = FLOOR_Y, .view = picture("texture512_ground")}));
 
         Collectible::setSensorGroup(16);
         Collectible::setSensorMask(4);
-        powerUp = add(make<Collectible>(
-            "powerUp", Collectible::STATIC,
-            ObjectParams{.x = 350, .y = 300, .radius = 30, .view = picture("effect_ico_fart")}));
+        powerUp =
+            add(make<Collectible>("powerUp", Collectible::STATIC,
+                                  ObjectParams{.x = 350, .y = 300, .radius = 30, .view = picture("effect_ico_fart")}));
         powerUp->effectHolder()->addPoolEffect({.effectType = POWER_UP});
 
         ball = add(make<Ball>(Point{250, 100}));
@@ -443,7 +444,9 @@ TEST(Effects, AHolderHandsOnCopiesAndRecyclesItsRecords) {
         void addEffect(Effect* effect) override {
             if (effect->effectType != 10) EffectHolder::addEffect(effect);
         }
-        bool applyGlobalEffect(const Effect& effect, int, std::optional<Point>) override { return effect.effectType != 2; }
+        bool applyGlobalEffect(const Effect& effect, int, std::optional<Point>) override {
+            return effect.effectType != 2;
+        }
     };
     const auto source = make<EffectHolder>("source");
     for (const int type : {2, 10, 7}) source->addPoolEffect({.effectType = type, .modifier = 1.5});

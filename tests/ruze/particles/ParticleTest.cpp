@@ -13,8 +13,11 @@ class Particles : public support::GameTest {
 protected:
     /// Started; the test advances it by hand.
     Ref<SimpleParticleSystem> makeSystem(double rate, double duration = SimpleParticleSystem::ENDLESS) {
-        auto system = make<SimpleParticleSystem>(SimpleParticleSystem::Params{
-            .texture = Texture::fromBitmap({4, 4, 0xFFFFFFFF}), .emissionRate = rate, .initialCapacity = 4, .maxCapacity = 20});
+        auto system =
+            make<SimpleParticleSystem>(SimpleParticleSystem::Params{.texture = Texture::fromBitmap({4, 4, 0xFFFFFFFF}),
+                                                                    .emissionRate = rate,
+                                                                    .initialCapacity = 4,
+                                                                    .maxCapacity = 20});
         system->addEmitter(emitter);
         system->start(duration);
         return system;

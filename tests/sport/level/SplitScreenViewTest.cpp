@@ -42,7 +42,8 @@ TEST_F(SplitScreen, EachPlayerSeesTheCamerasPictureUprightInTheirOwnHalf) {
 
     const platform::Bitmap screen = capture();
     const auto colorAt = [&](Point point) {
-        return screen.pixel(toInt(point.x * screen.width() / width), toInt(point.y * screen.height() / height)) & 0xFFFFFF;
+        return screen.pixel(toInt(point.x * screen.width() / width), toInt(point.y * screen.height() / height)) &
+               0xFFFFFF;
     };
     const double shrink = height / width;
     const std::pair<Point, Color> inLeftHalf[] = {
