@@ -12,7 +12,6 @@
 #include "ruze/objects/Boundary.h"
 #include "ruze/objects/Clouds.h"
 #include "ruze/objects/Collectible.h"
-#include "ruze/objects/IProjectile.h"
 #include "ruze/objects/PhysInvisibleObject.h"
 #include "ruze/objects/Shadow.h"
 #include "ruze/objects/StaticArtSprite.h"
