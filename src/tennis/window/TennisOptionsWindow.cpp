@@ -1,0 +1,16 @@
+#include "tennis/window/TennisOptionsWindow.h"
+
+#include "ruze/display/SoundButton3S.h"
+#include "sport/display/Skin.h"
+#include "sport/window/SurrenderConfirmWindow.h"
+
+namespace tennis {
+
+TennisOptionsWindow::Row TennisOptionsWindow::createButtons() {
+    const auto exitBtn = makeActionButton("btn_ico_cancel", "exit");
+    if (preset() == MULTIPLAYER_PRESET) return {exitBtn, sport::makeSoundButton(), nullptr};
+    return {exitBtn, makeActionButton("btn_ico_surrender", sport::SurrenderConfirmWindow::SURRENDER_WINDOW),
+            sport::makeSoundButton(), makeActionButton("btn_ico_controls", "show_ctrls")};
+}
+
+} // namespace tennis
