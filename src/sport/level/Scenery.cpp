@@ -37,6 +37,8 @@ constexpr double STAND_PARALLAX = 0.25;
 constexpr std::array CLOUD_TEXTURES{"bg_mrak1", "bg_mrak2", "bg_mrak3", "bg_mrak4", "bg_mrak5"};
 constexpr int LOWEST_CLOUD = 100;
 
+/// From the top of a stand tile, past its flags, to where it hides all that is behind it.
+constexpr double STAND_OPEN_TOP = 32;
 constexpr int CROWD_PICTURES = 10;
 constexpr int CROWD_STRIPS_PER_TILE = 5;
 
@@ -83,11 +85,14 @@ void addStaticArt(State& level, const char* name, const Ref<Sprite>& view, doubl
     level.add(make<ruze::StaticArtSprite>(name, ObjectParams{.y = y, .view = view, .group = group}));
 }
 
-/// Without a height the picture keeps its own.
-Ref<SpriteObject> addSky(State& level, const char* textureName, double width, std::optional<double> height = {}) {
-    const auto image = make<Image>(AAssets::getTexture(textureName));
+Ref<Texture> standTile() { return AAssets::getTexture("bg_tribuna_mid_empty"); }
+
+/// Stretches the picture to that size, and leaves out the part that the stands would cover.
+Ref<SpriteObject> addSky(State& level, const Texture& picture, double width, double height, double groundTop) {
+    const double seen = std::clamp(groundTop - standTile()->height() + STAND_OPEN_TOP, 1.0, height);
+    const auto image = make<Image>(picture.subTexture({0, 0, picture.width(), picture.height() * seen / height}));
     image->setWidth(width);
-    if (height) image->setHeight(*height);
+    image->setHeight(seen);
     image->setBlendMode(BlendMode::NONE);
     return level.add(make<SpriteObject>("bkg", ObjectParams{.view = image, .parallaxX = SKY_PARALLAX}));
 }
@@ -119,7 +124,7 @@ Ref<Sprite> createCrowd(const Sprite& tiles) {
 }
 
 void addStands(Scenery& scenery, State& level, double width, double groundTop, bool withCrowd) {
-    const Ref<Texture> tile = AAssets::getTexture("bg_tribuna_mid_empty");
+    const Ref<Texture> tile = standTile();
     const auto tiles = createTileRow(tile, toInt(std::ceil(width / tile->width())) + 1);
     const auto picture = createLayers({tiles});
     scenery.stands = level.add(make<SpriteObject>(
@@ -135,7 +140,8 @@ Scenery Scenery::addForMatch(State& level, const Rect& levelSize) {
     stage().setColor(weather.stageColor);
 
     Scenery scenery;
-    scenery.sky = addSky(level, weather.skyTexture, levelSize.width);
+    const Ref<Texture> sky = AAssets::getTexture(weather.skyTexture);
+    scenery.sky = addSky(level, *sky, levelSize.width, sky->height(), groundTop);
     addClouds(scenery, level);
     addStands(scenery, level, levelSize.width, groundTop, true);
     addStaticArt(level, "terrainCS", createLayers({createSoil(levelSize.width), createGrass(levelSize.width)}),
@@ -147,8 +153,8 @@ Scenery Scenery::addForMenu(State& level, const MenuParams& params) {
     const double groundTop = stage().stageHeight() - GROUND_HEIGHT;
 
     Scenery scenery;
-    scenery.sky = addSky(level, FINE_DAY.skyTexture, std::ceil(layerWidth(params.segments, SKY_PARALLAX)),
-                         half(stage().stageHeight()));
+    scenery.sky = addSky(level, *AAssets::getTexture(FINE_DAY.skyTexture),
+                         std::ceil(layerWidth(params.segments, SKY_PARALLAX)), half(stage().stageHeight()), groundTop);
     addStaticArt(level, "terrainCS", createSoil(params.width), groundTop, 0);
     addStaticArt(level, "grassCS", createLayers({createGrass(params.width)}), groundTop - TURF_RISE, 2);
     addClouds(scenery, level);
