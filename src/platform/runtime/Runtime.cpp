@@ -155,6 +155,8 @@ void Runtime::handle(const KeyChange& key) {
     const bool navigates = key.keyCode == KeyCode::BACK || key.keyCode == KeyCode::MENU || key.keyCode == KeyCode::HOME;
     if (!active_ || (held && navigates)) return;
     if (!held) heldKeys_.push_back(key.keyCode);
+    onKeyCapture_Sig.dispatchUntil(event.defaultPrevented, event);
+    if (event.isDefaultPrevented()) return;
     onKeyDown_Sig.dispatch(event);
     if (key.keyCode == KeyCode::BACK && !event.isDefaultPrevented()) exit();
 }

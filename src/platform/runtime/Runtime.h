@@ -56,6 +56,8 @@ public:
     Signal<> onActivate_Sig;
     /// The last thing an application hears, after a deactivation. What it flushes here is still saved.
     Signal<> onExiting_Sig;
+    /// For what lies over the whole application: a key that is prevented here goes no further.
+    Signal<KeyEvent&> onKeyCapture_Sig;
     /// Unless a listener prevents it, the back key then ends the application.
     Signal<KeyEvent&> onKeyDown_Sig;
     /// Also sent for every held key when the window loses the keyboard.

@@ -1,6 +1,7 @@
 #include "ruze/assets/AAssets.h"
 
 #include "platform/display/AssetManager.h"
+#include "platform/services/Services.h"
 #include "ruze/assets/SafeEnqueueAssets.h"
 
 #include <map>
@@ -124,7 +125,10 @@ void AAssets::loadWhenAllIsQueued() {
 }
 
 void AAssets::onProgress(double ratio) {
-    if (ratio == 1) loaded_ = true;
+    if (ratio == 1) {
+        loaded_ = true;
+        platform::Services::lendArt(assetManager_);
+    }
     onProgress_(ratio);
 }
 
