@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ruze/window/ExternalWindow.h"
-#include "sport/Prelude.h"
+#include "sport/display/Skin.h"
 
 #include <array>
 #include <vector>
 
-namespace ruze {
-class Button;
-} // namespace ruze
+namespace platform {
+class SettingsRecord;
+} // namespace platform
 
 namespace sport {
 
@@ -19,7 +19,7 @@ class ItemInfo;
 class StoreWindow : public ruze::ExternalWindow {
 public:
     /// The game action that opens a store.
-    static constexpr const char* SHOW_PURCHASE_WINDOW = "PURCHASE_WND";
+    static constexpr const char* SHOW_PURCHASE_WINDOW = SHOW_STORE_WINDOW;
     static constexpr const char* FREE_TAB = "FREE_TAB";
     static constexpr const char* WATCH_AD_FOR_COINS = "adForCoin";
     static constexpr std::size_t NUM_ROWS = 6;
@@ -31,7 +31,7 @@ public:
     void applyReward(bool success, const std::string& currency, int amount);
 
     /// The rows and their pictures, from the top; there once the window has opened.
-    [[nodiscard]] const std::array<Ref<ruze::Button>, NUM_ROWS>& buttons() const { return buttons_; }
+    [[nodiscard]] const std::array<Ref<Button>, NUM_ROWS>& buttons() const { return buttons_; }
     [[nodiscard]] const std::array<Ref<ItemInfo>, NUM_ROWS>& itemSprites() const { return itemSprites_; }
 
     bool doGameAction(const std::string& action, const Value& params = {}) override;
@@ -46,12 +46,13 @@ protected:
         std::string title;
         /// Of the count of rewards left, in the utility store. 0 there means claimed.
         std::string counterKey;
+        /// The action of a claim's analytics event.
         std::string analyticsAction;
     };
     struct Config {
         std::string tabIcon;
-        /// The key of the package's setting that lists the offers.
-        std::string offersSetting;
+        /// In the rows below the video's; any that do not fit are left out.
+        std::vector<InstallOffer> offers;
         /// `Currency::COINS` or `Currency::DIAMONDS`.
         std::string installCurrency;
         /// Between the reward and the game's title in an offer's row.
@@ -59,11 +60,11 @@ protected:
     };
 
     StoreWindow(Value params, Config config);
+    /// From a record of the package's settings.
+    [[nodiscard]] static InstallOffer readOffer(const platform::SettingsRecord& record, std::string analyticsAction);
 
     /// What an installation pays at the moment.
     [[nodiscard]] virtual int installReward() const = 0;
-    /// The action of the analytics event of a claim.
-    [[nodiscard]] virtual std::string claimAction(const InstallOffer& offer) const = 0;
     void watchVideo(const std::string& currency, int reward);
 
     void initialize() override;
@@ -71,13 +72,12 @@ protected:
 private:
     void buildRows(double x);
     void buildPanel();
-    void showRow(std::size_t index, const std::string& action, const std::string& icon, const std::string& title,
-                 const std::string& price);
+    void showVideoRow();
+    void showOfferRow(std::size_t offerIndex);
     void pressOffer(std::size_t offerIndex);
 
     Config config_;
-    std::vector<InstallOffer> offers_;
-    std::array<Ref<ruze::Button>, NUM_ROWS> buttons_;
+    std::array<Ref<Button>, NUM_ROWS> buttons_;
     std::array<Ref<ItemInfo>, NUM_ROWS> itemSprites_;
     std::string currentTab_ = FREE_TAB;
 };

@@ -12,7 +12,7 @@ public:
 
 private:
     [[nodiscard]] int installReward() const override;
-    [[nodiscard]] std::string claimAction(const InstallOffer& offer) const override;
+    [[nodiscard]] static std::vector<InstallOffer> offers();
 };
 
 } // namespace tennis
