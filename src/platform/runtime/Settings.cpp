@@ -20,11 +20,23 @@ struct LoadedSettings {
     throw Error(fmt::format("{}: \"{}\" {}", packagePath(FILE_NAME).string(), key, problem));
 }
 
+/// The records of a list are read long after the start; a field that only some of them have is caught now.
+void checkSameFields(const Value& records, const std::string& key) {
+    for (const Value& model : records.asList()) {
+        if (!model.isMap()) continue;
+        for (const auto& field : model.asMap())
+            for (std::size_t i = 0; i < records.size(); ++i)
+                if (!records.at(i).has(field.first))
+                    refuse(fmt::format("{}[{}].{}", key, i, field.first), "is missing");
+    }
+}
+
 void checkTexts(const Value& value, const std::string& key) {
     if (value.isMap()) {
         for (const auto& [name, entry] : value.asMap()) checkTexts(entry, key.empty() ? name : key + '.' + name);
     } else if (value.isList()) {
         for (std::size_t i = 0; i < value.size(); ++i) checkTexts(value.at(i), fmt::format("{}[{}]", key, i));
+        checkSameFields(value, key);
     } else if (!value.isText()) {
         refuse(key, "must be a text");
     }

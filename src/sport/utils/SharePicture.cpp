@@ -85,8 +85,8 @@ private:
 };
 
 Ref<Image> makeCode(const std::string& link) {
-    return make<Image>(Texture::fromBitmap(
-        platform::encodeQrCode(link, CODE_POINTS_PER_MODULE * CODE_PIXELS_PER_POINT), CODE_PIXELS_PER_POINT));
+    return make<Image>(Texture::fromBitmap(platform::encodeQrCode(link, CODE_POINTS_PER_MODULE * CODE_PIXELS_PER_POINT),
+                                           CODE_PIXELS_PER_POINT));
 }
 
 } // namespace

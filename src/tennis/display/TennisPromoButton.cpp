@@ -2,13 +2,12 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
-#include "ruze/Game.h"
 #include "ruze/mobile/PackageManagerUtils.h"
 #include "ruze/screen/ACreditsScreen.h"
-#include "ruze/unlockables/AchievementManager.h"
 #include "sport/display/Skin.h"
 #include "sport/gameData/Currency.h"
 #include "sport/utils/Tracker.h"
+#include "tennis/gameData/TennisAchievements.h"
 #include "tennis/gameData/TennisUserData.h"
 
 #include <fmt/format.h>
@@ -29,7 +28,7 @@ bool openLink(const PromoEntry& entry) { return platform::Runtime::current().ope
 
 void countVisitToMakersPage() {
     TennisUserData::current().globalStats().set(sport::UserDataGlobalPID::fbPageVisited, true);
-    ruze::Game::achievementsManager()->doOnDemandAchievements4Check();
+    TennisAchievements::check(TennisAchievements::CUSTOM_ON_DEMAND_CHECK);
 }
 
 } // namespace

@@ -269,6 +269,7 @@ TEST(Settings, ReadsThePackagesFileAndNamesWhatIsWrong) {
     EXPECT_THAT(Settings::load, ThrowsMessage<Error>(HasSubstr("settings.json")));
     for (const auto& [json, complaint] : {std::pair{R"({"links": {"web": 5}})", "\"links.web\""},
                                           {R"({"apps": [{"id": null}]})", "apps[0].id"},
+                                          {R"({"apps": [{}, {"id": "b"}]})", "apps[0].id"},
                                           {R"({"links": )", "line 1"}}) {
         writeFile(package.path() / "settings.json", json);
         EXPECT_THAT(Settings::load, ThrowsMessage<Error>(HasSubstr(complaint)));

@@ -159,8 +159,8 @@ void ClipView::buildProgress(double y) {
     progress_->setPosition(MARGIN, y + FRAME);
 
     const Rect caption{MARGIN, screen.bottom() + 4, screen.width, CAPTION_HEIGHT};
-    panel().addChild(makeText("A clip played on this computer. No advertisement is loaded.", caption, 14, FADED_INK,
-                              HAlign::LEFT));
+    panel().addChild(
+        makeText("A clip played on this computer. No advertisement is loaded.", caption, 14, FADED_INK, HAlign::LEFT));
     countdown_ = panel().addChild(makeText("", caption, 18, INK, HAlign::RIGHT));
 }
 

@@ -7,6 +7,7 @@
 namespace platform {
 
 class Image;
+class Quad;
 class SoundManager;
 
 /// The local stand-in for a video: a short rally, played out with the game's own pictures and sounds.

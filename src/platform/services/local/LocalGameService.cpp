@@ -18,11 +18,11 @@ LocalGameService::LocalGameService()
 
 void LocalGameService::signIn() {
     if (view_) return;
-    view_ = make<PromptView>(PromptView::Params{
-        .title = "Local profile",
-        .message = "Sign in to keep a list of your achievements and best scores in your save file.",
-        .choices = {{Role::CONFIRM, "Sign in", {this, &LocalGameService::onSignInConfirmed}},
-                    {Role::CANCEL, "Not now", {this, [this] { onSignInFailed_Sig.dispatch(); }}}}});
+    view_ = make<PromptView>(
+        PromptView::Params{.title = "Local profile",
+                           .message = "Sign in to keep a list of your achievements and best scores in your save file.",
+                           .choices = {{Role::CONFIRM, "Sign in", {this, &LocalGameService::onSignInConfirmed}},
+                                       {Role::CANCEL, "Not now", {this, [this] { onSignInFailed_Sig.dispatch(); }}}}});
 }
 
 void LocalGameService::onSignInConfirmed() {

@@ -39,7 +39,9 @@ constexpr std::array<ButtonLook, 5> BUTTON_LOOKS{{{"service_confirm", 0x78D14B},
 Display& display() { return Runtime::current().display(); }
 
 Color mix(Color from, Color to, double share) {
-    const auto channel = [share](double a, double b) { return static_cast<Color>(std::lround(std::lerp(a, b, share))); };
+    const auto channel = [share](double a, double b) {
+        return static_cast<Color>(std::lround(std::lerp(a, b, share)));
+    };
     return channel(redOf(from), redOf(to)) << 16 | channel(greenOf(from), greenOf(to)) << 8 |
            channel(blueOf(from), blueOf(to));
 }
@@ -56,7 +58,8 @@ Ref<Texture> paintBox(double width, double height, Color fill, const std::string
                                    std::max(0.0, std::abs(y + 0.5 - middle.y) - middle.y + radius)};
             const double depth = radius - intoCorner.length() + 0.5;
             const auto alpha = static_cast<std::uint32_t>(std::clamp(depth, 0.0, 1.0) * 255);
-            bitmap.setPixel(x, y, alpha << 24 | mix(OUTLINE_COLOR, fill, std::clamp(depth - OUTLINE * scale, 0.0, 1.0)));
+            bitmap.setPixel(x, y,
+                            alpha << 24 | mix(OUTLINE_COLOR, fill, std::clamp(depth - OUTLINE * scale, 0.0, 1.0)));
         }
     }
     return Texture::fromBitmap(std::move(bitmap), scale, name);
@@ -135,7 +138,8 @@ double ServiceView::addHeading(const std::string& title, double panelWidth) {
 
 void ServiceView::addButtons(const std::vector<Choice>& choices, double panelWidth, double y) {
     const auto count = static_cast<double>(choices.size());
-    const double width = std::min(WIDEST_BUTTON, std::floor((panelWidth - 2 * MARGIN + BUTTON_GAP) / count) - BUTTON_GAP);
+    const double width =
+        std::min(WIDEST_BUTTON, std::floor((panelWidth - 2 * MARGIN + BUTTON_GAP) / count) - BUTTON_GAP);
     double x = half(panelWidth - count * (width + BUTTON_GAP) + BUTTON_GAP);
     for (const Choice& choice : choices) {
         const ButtonLook& look = BUTTON_LOOKS.at(static_cast<std::size_t>(choice.role));
