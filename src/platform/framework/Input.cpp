@@ -23,6 +23,13 @@ double Input::valueOf(std::string_view action, int channel) const {
     return found == actions_.end() ? 0 : found->value;
 }
 
+void Input::setChannelEnabled(int channel, bool enabled) {
+    std::erase(disabledChannels_, channel);
+    if (enabled) return;
+    disabledChannels_.push_back(channel);
+    std::erase_if(actions_, [channel](const Action& action) { return action.channel == channel; });
+}
+
 void Input::update() {
     // What the controllers start below is not seen yet, and stays fresh for the state's next update.
     for (Action& action : actions_) action.seen = true;
@@ -37,6 +44,7 @@ void Input::update() {
 }
 
 void Input::start(InputController& controller, std::string_view name, int channel, double value, bool once) {
+    if (std::ranges::find(disabledChannels_, channel) != disabledChannels_.end()) return;
     Action* action = find(controller, name, channel);
     if (!action) {
         action =

@@ -23,6 +23,8 @@ public:
 
     /// Ends every action.
     void resetActions() { actions_.clear(); }
+    /// A channel that is switched off holds no action, and takes none from any controller.
+    void setChannelEnabled(int channel, bool enabled);
 
     /// Called by the engine after each update of the state: runs the controllers, and ages what that update has seen.
     void update();
@@ -50,6 +52,7 @@ private:
 
     std::vector<Action> actions_;
     std::vector<Weak<InputController>> controllers_;
+    std::vector<int> disabledChannels_;
 };
 
 } // namespace platform

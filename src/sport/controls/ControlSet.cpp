@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/framework/Engine.h"
+#include "platform/framework/Input.h"
 #include "ruze/assets/AAssets.h"
 #include "ruze/utils/Utils.h"
 #include "sport/controls/ControlButton.h"
@@ -88,6 +89,7 @@ ControlSet::ControlSet(DisplayObjectContainer& container, const Params& params) 
 }
 
 void ControlSet::onDispose() {
+    setChannelEnabled(true);
     for (ControlButton* button : buttons()) button->dispose();
     Object::onDispose();
 }
@@ -117,6 +119,12 @@ void ControlSet::setActive(bool active) {
         button->setEnabled(active);
         button->setVisible(active);
     }
+    setChannelEnabled(active);
+}
+
+void ControlSet::setChannelEnabled(bool enabled) const {
+    if (platform::Engine* engine = platform::Engine::current())
+        engine->input().setChannelEnabled(leftBtn_->buttonChannel(), enabled);
 }
 
 void ControlSet::changeContainer(DisplayObjectContainer& container) {

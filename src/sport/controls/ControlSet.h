@@ -36,7 +36,7 @@ public:
     /// The saved single-player layout. When none is chosen yet, one is drawn by lot and saved.
     [[nodiscard]] static std::string singlePlayerLayout();
 
-    /// Enables and shows the buttons, or disables and hides them.
+    /// Enables and shows the buttons, or disables and hides them. The keys that stand in for them follow.
     void setActive(bool active);
     void changeContainer(DisplayObjectContainer& container);
 
@@ -48,6 +48,7 @@ protected:
     void onDispose() override;
 
 private:
+    void setChannelEnabled(bool enabled) const;
     [[nodiscard]] std::array<ControlButton*, 4> buttons() const { return {leftBtn_, rightBtn_, jumpBtn_, kickBtn_}; }
 
     Ref<ControlButton> leftBtn_;

@@ -98,7 +98,8 @@ void Court::addSensors(platform::State& level, int netHalf) {
 void Court::addEnclosure(platform::State& level, int netHalf) const {
     const Rect walls = wall(LEFT).united(wall(RIGHT));
     const double screenWidth = netHalf + 2;
-    level.add(make<sport::PlayerBoundary>("pbM", filling({netX_ - screenWidth / 2, walls.y, screenWidth, WALL_HEIGHT})));
+    level.add(
+        make<sport::PlayerBoundary>("pbM", filling({netX_ - screenWidth / 2, walls.y, screenWidth, WALL_HEIGHT})));
 
     const auto addTerrain = [&](const char* name, const Rect& box) {
         return level.add(make<sport::Terrain>(name, filling(box)));

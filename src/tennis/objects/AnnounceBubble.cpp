@@ -23,7 +23,7 @@ void AnnounceBubble::initialize() {
     if (!texture) return setKill(true);
 
     const auto image = make<Image>(texture);
-    image->setPivot({half(image->width()), image->height()});
+    image->setPivot(half(image->width()), image->height());
     image->setAlpha(0);
     image->setScaleX(START_SCALE.x);
     image->setScaleY(START_SCALE.y);

@@ -10,7 +10,7 @@ using sport::CollisionConstants;
 
 Net::Net() : Boundary("Net", {.registration = platform::Registration::TOP_LEFT}), image_(ruze::makeImage("sitka3")) {
     const double topRadius = image_->width() / 2;
-    image_->setPivot({topRadius, topRadius});
+    image_->setPivot(topRadius, topRadius);
     setView(image_);
     setHeight(image_->height() - topRadius);
     setBeginContactCallEnabled(true);
