@@ -2,8 +2,10 @@
 
 #include "sport/Prelude.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sport {
 
@@ -21,6 +23,13 @@ public:
     virtual void saveMatchData(const Value& cupDataObject) const = 0;
     /// Lines for a log, each indented by that many tabs.
     [[nodiscard]] virtual std::string toString(int indentLevel = 0) const = 0;
+
+protected:
+    [[nodiscard]] static std::string indentLines(const std::vector<std::string>& lines, int indentLevel) {
+        std::string text;
+        for (const std::string& line : lines) text += std::string(std::max(indentLevel, 0), '\t') + line + "\n";
+        return text;
+    }
 };
 
 } // namespace sport

@@ -24,6 +24,11 @@ public:
     [[nodiscard]] IMatch* earlierMatch() const { return earlierMatch_; }
     [[nodiscard]] Place place() const { return place_; }
     [[nodiscard]] const char* placeName() const { return place_ == Place::WINNER ? "winner" : "looser"; }
+    /// For logs: the id, or where it will come from.
+    [[nodiscard]] std::string toString() const {
+        if (const auto decided = id()) return *decided;
+        return std::string(placeName()) + " of " + earlierMatch_->matchID();
+    }
 
 private:
     std::string id_;

@@ -19,11 +19,6 @@ bool isScoreList(const Value& list) {
     return list.isList() && std::ranges::all_of(list.asList(), [](const Value& games) { return isSavedCount(games); });
 }
 
-std::string describe(const sport::MatchSide& side) {
-    if (const auto id = side.id()) return *id;
-    return fmt::format("{} of {}", side.placeName(), side.earlierMatch()->matchID());
-}
-
 } // namespace
 
 TCupMatch::TCupMatch(std::string matchID, int nOfSetsToWin, int nOfGamesToWin, sport::MatchSide player1,
@@ -105,13 +100,10 @@ std::string TCupMatch::toString(int indentLevel) const {
     for (int set = 0; set < std::ssize(player1Scores()); ++set)
         sets.push_back(fmt::format("{}:{}", games(0, set), games(1, set)));
 
-    std::vector lines{"Match " + matchID_, "Player 1: " + describe(slots_[0].side),
-                      "Player 2: " + describe(slots_[1].side), fmt::format("Score: {}", fmt::join(sets, ", "))};
+    std::vector lines{"Match " + matchID_, "Player 1: " + slots_[0].side.toString(),
+                      "Player 2: " + slots_[1].side.toString(), fmt::format("Score: {}", fmt::join(sets, ", "))};
     if (const auto id = winner()) lines.push_back("Winner: " + *id);
-
-    std::string text;
-    for (const std::string& line : lines) text += std::string(std::max(indentLevel, 0), '\t') + line + "\n";
-    return text;
+    return indentLines(lines, indentLevel);
 }
 
 std::optional<int> TCupMatch::slotOf(std::string_view playerID) const {
