@@ -42,14 +42,14 @@ constexpr const char* HIT_SOUND = "Tenis_Odraz_1";
 constexpr const char* APPLAUSE = "Tenis_Odraz_Potlesk";
 
 /// The scene is as wide as one stand, and is shown enlarged.
-constexpr Rect SCENE{0, 0, 500, 272};
+constexpr Rect SCENE{0, 0, 500, 286};
 constexpr double SCENE_SCALE = 1.25;
 constexpr double FLOOR_Y = 250;
 constexpr double FIGURE_INSET = 62;
 constexpr double HEAD_ABOVE_FEET = 47;
 /// Where a racket meets the ball, from the figure's feet, towards the net and up.
-constexpr Point HIT_OFFSET{48, -84};
-constexpr double BALL_ARC = 105;
+constexpr Point HIT_OFFSET{62, -70};
+constexpr double BALL_ARC = 115;
 constexpr double HOP = 24;
 
 /// The left figure strikes first, half a stroke in. The last stroke sends the ball out of the picture.
@@ -186,9 +186,9 @@ void ClipView::pose() {
         // From -1 to 1 around this figure's nearest stroke: it hops, and swings through the top of the hop.
         const double phase = std::remainder(rally - static_cast<double>(side), 2);
         const double hop = std::max(0.0, 1 - 6 * phase * phase);
-        const double swing = -std::sin(PI * std::clamp(phase * 2.5, -1.0, 1.0));
+        const double swing = std::sin(PI * std::clamp(phase * 2.5, -1.0, 1.0));
         figures_[side].sprite->setY(FLOOR_Y - HOP * hop);
-        figures_[side].arm->setRotation(degToRad(10 + 25 * hop + 45 * swing));
+        figures_[side].arm->setRotation(degToRad(-8 + 28 * swing));
     }
 
     const double cheer = time_ < TITLE_TIME ? 1 : 4;
