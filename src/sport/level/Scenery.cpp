@@ -162,6 +162,23 @@ Scenery Scenery::addForMenu(State& level, const MenuParams& params) {
     return scenery;
 }
 
+Ref<Sprite> Scenery::createStill() {
+    const double width = stage().stageWidth();
+    const double groundTop = stage().stageHeight() - GROUND_HEIGHT;
+
+    const auto sky = make<Image>(AAssets::getTexture(FINE_DAY.skyTexture));
+    sky->setWidth(width);
+    sky->setHeight(half(stage().stageHeight()));
+    const auto stands = createRowCovering("bg_tribuna_mid_empty", width);
+    stands->setY(groundTop - stands->height());
+    const auto ground = createLayers({createSoil(width), createGrass(width)});
+    ground->setY(groundTop);
+
+    const auto still = createLayers({stands, ground});
+    still->addChildAt(sky, 0);
+    return still;
+}
+
 void Scenery::addCloudSet() const {
     for (const char* textureName : CLOUD_TEXTURES) clouds->addCloud(make<Image>(AAssets::getTexture(textureName)));
 }

@@ -39,6 +39,8 @@ struct Scenery {
     };
     /// For a menu: always a fine day. The grass is in draw group 2 and the rest in group 0.
     [[nodiscard]] static Scenery addForMenu(platform::State& level, const MenuParams& params);
+    /// The empty stadium on a fine day as one stage-sized picture, for a screen without a level.
+    [[nodiscard]] static Ref<Sprite> createStill();
 
     /// Puts one cloud of each shape somewhere in the sky.
     void addCloudSet() const;

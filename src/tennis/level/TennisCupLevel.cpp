@@ -39,11 +39,11 @@ constexpr double COIN_COUNTER_MARGIN = 10;
 constexpr double BONUS_COUNTERS_MARGIN = 15;
 constexpr double PAUSE_SECONDS = 2;
 
-int prizeFor(int place) {
+} // namespace
+
+int TennisCupLevel::prizeFor(int place) {
     return place >= 1 && place <= std::ssize(PRIZES) ? PRIZES.at(static_cast<std::size_t>(place - 1)) : 0;
 }
-
-} // namespace
 
 void TennisCupLevel::extendedInitialisation() {
     using sport::EffectType;

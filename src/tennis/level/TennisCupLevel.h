@@ -22,6 +22,9 @@ public:
 
     using TennisLevel::TennisLevel;
 
+    /// The coins for an answer of `TCup::getCupPosition()`.
+    [[nodiscard]] static int prizeFor(int place);
+
     bool doGameAction(const std::string& action, const Value& params = {}) override;
     /// The computer plays every point with the setup that it has adapted to the human.
     void prepareService() override;

@@ -1,0 +1,18 @@
+#include "drive/games/FramedGame.h"
+#include "drive/games/Games.h"
+#include "tennis/WobbetTennis.h"
+
+namespace drive {
+namespace {
+
+class TennisGame final : public FramedGame {
+public:
+    platform::Ref<platform::Object> createApplication() override { return platform::make<tennis::WobbetTennis>(); }
+    void describeMatch(const platform::Value& /*state*/) const override {}
+    void playBot(Driver& /*driver*/, BotMode /*mode*/) override {}
+};
+
+const GameEntry entry("tennis", []() -> std::unique_ptr<Game> { return std::make_unique<TennisGame>(); });
+
+} // namespace
+} // namespace drive
