@@ -128,6 +128,8 @@ public:
     void shareScreen();
 
 protected:
+    static constexpr const char* KICK_ICON = "btn_ico_kick";
+
     void construct() override;
     void onDispose() override;
     void initializeLevel() override;
@@ -145,9 +147,6 @@ protected:
     void removeMatchTimer();
     [[nodiscard]] ruze::Button& optionsBtn() const { return *optionsBtn_; }
     [[nodiscard]] Image& timerBkg() const { return *timerBkg_; }
-    /// Four touch buttons in the container, not laid out yet.
-    [[nodiscard]] static Ref<sport::ControlSet> createControls(DisplayObjectContainer& container, int channel,
-                                                               std::string nameSuffix = {});
 
     void startMatch();
     void player1Scores();

@@ -2,6 +2,10 @@
 
 #include "team/level/Level.h"
 
+namespace sport {
+class SplitScreenControls;
+}
+
 namespace team {
 
 /// A match for two people with the device between them: each sees the court upright and has touch buttons to match.
@@ -11,7 +15,7 @@ public:
     using Level::Level;
 
     /// The touch buttons of channel 1.
-    [[nodiscard]] sport::ControlSet& secondControls() const { return *secondControls_; }
+    [[nodiscard]] sport::ControlSet& secondControls() const;
 
     void onRestartMatch() override;
     bool doGameAction(const std::string& action, const Value& params = {}) override;
@@ -25,10 +29,7 @@ protected:
     [[nodiscard]] const char* optionsPreset() const override;
 
 private:
-    void turnControlsToPlayers();
-    void moveHudToCenter();
-
-    Ref<sport::ControlSet> secondControls_;
+    Ref<sport::SplitScreenControls> splitControls_;
 };
 
 } // namespace team
