@@ -4,6 +4,7 @@
 #include "ruze/levels/ALevel.h"
 #include "sport/controls/ControlSet.h"
 #include "sport/gameData/UserData.h"
+#include "sport/level/Scenery.h"
 #include "sport/level/SplitScreenView.h"
 #include "sport/window/ControlsWindow.h"
 
@@ -41,6 +42,7 @@ SplitScreenControls::SplitScreenControls(ruze::ALevel& level, ControlSet& rightS
     platform::Camera& camera = level.view()->camera();
     camera.setUp({.target = {}, .bounds = area_});
     camera.setParallaxMode(platform::Camera::PARALLAX_MODE_TOPLEFT);
+    Scenery::fadeSkyTop(level);
 
     optionsBtn.setPosition(half(area_.width - optionsBtn.width()), OPTIONS_BUTTON_Y);
 }

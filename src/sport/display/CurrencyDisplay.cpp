@@ -3,6 +3,8 @@
 #include "ruze/display/NumberDisplay.h"
 #include "sport/display/CurrencyAddition.h"
 
+#include <algorithm>
+
 namespace sport {
 namespace {
 
@@ -58,7 +60,7 @@ void CurrencyDisplay::onAmountChanged(int amount, int difference) {
 
 void CurrencyDisplay::showAddition(int amount) {
     const auto badge = make<CurrencyAddition>(iconTextureName_, amount);
-    badge->setPosition(width() - BADGE_SLIDE, height() + BADGE_GAP);
+    badge->setPosition(width() - BADGE_SLIDE, std::max(height(), badgesTop_) + BADGE_GAP);
     badge->setAlpha(0);
     addChildAt(badge, 0);
 

@@ -23,6 +23,8 @@ public:
     void setNumber(int number);
     /// Lets a badge fade in below the counter, and slip behind it a moment later.
     void showAddition(int amount);
+    /// Keeps the badges below that y, clear of whatever stands under the counter.
+    void setBadgesTop(double y) { badgesTop_ = y; }
 
     /// Neither of these moves anything.
     void setBackground(const ruze::TextureArg& texture) { background_->setTexture(texture); }
@@ -38,6 +40,7 @@ private:
     Ref<Image> background_;
     Ref<Image> icon_;
     Ref<ruze::NumberDisplay> numbers_;
+    double badgesTop_ = 0;
     bool animate_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/framework/Art.h"
 #include "platform/framework/Engine.h"
 #include "platform/framework/State.h"
 #include "ruze/assets/AAssets.h"
@@ -30,6 +31,7 @@ constexpr Weather FINE_DAY{"bg_sky", 0x4EBEFF};
 constexpr std::array<Weather, 6> WEATHERS{
     {FINE_DAY, FINE_DAY, FINE_DAY, {"bg_sky2", 0x4E65FF}, {"bg_sky3", 0x8392AB}, {"bg_sky4", 0xD2A97A}}};
 
+constexpr const char* SKY_NAME = "bkg";
 constexpr double SKY_PARALLAX = 0.1;
 constexpr double CLOUD_PARALLAX = 0.12;
 constexpr double STAND_PARALLAX = 0.25;
@@ -94,7 +96,7 @@ Ref<SpriteObject> addSky(State& level, const Texture& picture, double width, dou
     image->setWidth(width);
     image->setHeight(seen);
     image->setBlendMode(BlendMode::NONE);
-    return level.add(make<SpriteObject>("bkg", ObjectParams{.view = image, .parallaxX = SKY_PARALLAX}));
+    return level.add(make<SpriteObject>(SKY_NAME, ObjectParams{.view = image, .parallaxX = SKY_PARALLAX}));
 }
 
 void addClouds(Scenery& scenery, State& level) {
@@ -147,6 +149,16 @@ Scenery Scenery::addForMatch(State& level, const Rect& levelSize) {
     addStaticArt(level, "terrainCS", createLayers({createSoil(levelSize.width), createGrass(levelSize.width)}),
                  groundTop - TURF_RISE, 1);
     return scenery;
+}
+
+void Scenery::fadeSkyTop(State& level) {
+    const auto* sky = dynamic_cast<SpriteObject*>(level.getObjectByName(SKY_NAME));
+    if (!sky) return;
+    const auto fade = sky->art()->addChild(make<Image>(AAssets::getTexture("bg_sky_fade")));
+    fade->setColor(stage().color());
+    fade->setWidth(stage().stageWidth());
+    // Reaches over the edge, so that no line of it is left.
+    fade->setY(-1);
 }
 
 Scenery Scenery::addForMenu(State& level, const MenuParams& params) {

@@ -30,6 +30,9 @@ struct Scenery {
     /// the rest in group 0.
     [[nodiscard]] static Scenery addForMatch(platform::State& level, const Rect& levelSize);
 
+    /// For a view that shows what lies above the level: blends the top of its sky into the stage's colour.
+    static void fadeSkyTop(platform::State& level);
+
     struct MenuParams {
         /// The number of screens that the camera can travel over.
         double segments = 1;

@@ -11,7 +11,8 @@ namespace tennis {
 namespace {
 
 constexpr int OFFER_SPACING = 6;
-constexpr double MARK_SCALE = 0.75;
+/// The mark hangs over the item's edge, which leaves both of them legible.
+constexpr double MARK_OVERHANG = 16;
 
 } // namespace
 
@@ -19,8 +20,7 @@ Ref<Sprite> makeMarkedBonusItem(const std::string& bonusID, const std::string& m
     const auto marked = make<Sprite>();
     const auto item = marked->addChild(makeBonusItemImage(bonusID));
     const auto mark = marked->addChild(ruze::makeImage(markTextureName));
-    mark->setScale(MARK_SCALE);
-    mark->setPosition(item->width() - mark->width(), item->height() - mark->height());
+    mark->setPosition(item->width() - mark->width() + MARK_OVERHANG, item->height() - mark->height());
     return marked;
 }
 

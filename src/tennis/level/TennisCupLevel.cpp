@@ -3,6 +3,7 @@
 #include "platform/runtime/Settings.h"
 #include "ruze/events/GameEvent.h"
 #include "ruze/screen/ScreenNavID.h"
+#include "sport/display/CurrencyDisplay.h"
 #include "sport/display/Skin.h"
 #include "sport/effects/EffectType.h"
 #include "sport/window/SurrenderConfirmWindow.h"
@@ -37,6 +38,8 @@ constexpr std::array PRIZES{2000, 1000, 500};
 
 constexpr double COIN_COUNTER_MARGIN = 10;
 constexpr double BONUS_COUNTERS_MARGIN = 15;
+/// In the shared picture the counters make room for the maker's logo.
+constexpr double SHARED_BONUS_COUNTERS_Y = 105;
 constexpr double PAUSE_SECONDS = 2;
 
 } // namespace
@@ -60,6 +63,8 @@ void TennisCupLevel::addCounters() {
     bonusDisplay_ = addChild(make<BonusesTable>());
     bonusDisplay_->setPosition(levelWidth() - BONUS_COUNTERS_MARGIN,
                                coinDisplay_->bounds().bottom() + BONUS_COUNTERS_MARGIN);
+    auto& coins = dynamic_cast<sport::CurrencyDisplay&>(*coinDisplay_->icon());
+    coins.setBadgesTop(bonusDisplay_->bounds().bottom() - coinDisplay_->y());
 }
 
 TCup* TennisCupLevel::cup() const {
@@ -150,11 +155,14 @@ void TennisCupLevel::continueToNextCupMatch() {
 }
 
 void TennisCupLevel::shareScreen() {
+    const double countersY = bonusDisplay_->y();
+    bonusDisplay_->setY(SHARED_BONUS_COUNTERS_Y);
     MatchShare::getInstance().shareScreen({.layout = sport::SharePicture::Layout::MATCH,
                                            .storeLink = platform::Settings::text("share.storeLink"),
                                            .webAddress = platform::Settings::text("share.webAddress"),
                                            .hidden = {openedExtWindow(), &optionsBtn(), coinDisplay_},
                                            .shown = {&setScoreDisplay()}});
+    bonusDisplay_->setY(countersY);
 }
 
 } // namespace tennis
