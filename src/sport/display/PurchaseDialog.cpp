@@ -24,6 +24,11 @@ PurchaseDialog::PurchaseDialog(const Params& params)
                           .params = params.params}),
       cash_(params.cash), icon_(params.icon) {}
 
+void PurchaseDialog::dismissAllOn(DisplayObjectContainer& holder) {
+    for (int index = holder.numChildren() - 1; index >= 0; --index)
+        if (auto* dialog = dynamic_cast<PurchaseDialog*>(holder.getChildAt(index))) dialog->dispose();
+}
+
 void PurchaseDialog::initialize() {
     btnSpacing = BUTTON_SPACING;
     for (Button* button : {noBtn(), yesBtn()}) button->setStateTextures("btn_round_bg", "btn_round_bg");

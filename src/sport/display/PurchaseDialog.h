@@ -27,6 +27,9 @@ public:
 
     explicit PurchaseDialog(const Params& params);
 
+    /// Ends the bubbles that are children of `holder`, without an answer.
+    static void dismissAllOn(DisplayObjectContainer& holder);
+
     void updateGraphic() override;
 
 protected:

@@ -57,7 +57,7 @@ Ref<ruze::Shadow> addBallShadow(State& level, PhysicsObject& ball, int groundY) 
     return addShadow(level, make<ruze::Shadow>("ballShadow", &ball, image, BALL_SHADOW_MAX_HEIGHT), scale, groundY);
 }
 
-Ref<ruze::Shadow> addPlayerShadow(State& level, std::string name, PhysicsObject& figure, int groundY) {
+Ref<ruze::Shadow> addPlayerShadow(State& level, std::string name, platform::SpriteObject& figure, int groundY) {
     return addShadow(level, make<ruze::Shadow>(std::move(name), &figure, make<Image>(shadowTexture())),
                      PLAYER_SHADOW_SCALE, groundY);
 }

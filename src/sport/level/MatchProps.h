@@ -6,6 +6,7 @@
 
 namespace platform {
 class PhysicsObject;
+class SpriteObject;
 class State;
 } // namespace platform
 
@@ -25,7 +26,7 @@ Ref<BallPointer> addBallPointer(platform::State& level, platform::PhysicsObject&
 
 /// Both shadows lie on the floor line, in draw group 3.
 Ref<ruze::Shadow> addBallShadow(platform::State& level, platform::PhysicsObject& ball, int groundY);
-Ref<ruze::Shadow> addPlayerShadow(platform::State& level, std::string name, platform::PhysicsObject& figure,
+Ref<ruze::Shadow> addPlayerShadow(platform::State& level, std::string name, platform::SpriteObject& figure,
                                   int groundY);
 
 struct BallTrailParams {

@@ -5,9 +5,6 @@
 namespace sport {
 namespace {
 
-constexpr double QUESTION_WIDTH = 400;
-constexpr double QUESTION_HEIGHT = 100;
-
 void dressAnswer(Button& button, const std::string& caption) {
     button.setTexture("btn_stredni_bg1");
     button.setText(caption);
@@ -16,23 +13,23 @@ void dressAnswer(Button& button, const std::string& caption) {
 
 } // namespace
 
-void QuestionWindow::showQuestion(const std::string& question, Button& decline) {
+void QuestionWindow::showQuestion(const std::string& question, Button& decline, const Look& look) {
     TextField& field = *textField();
     field.setText(question);
     field.setFontName(GAME_FONT);
-    field.setFontSize(28);
-    field.setWidth(QUESTION_WIDTH);
-    field.setHeight(QUESTION_HEIGHT);
+    field.setFontSize(look.fontSize);
+    field.setWidth(look.width);
+    field.setHeight(look.height);
     field.setPosition(offsetX, offsetY);
 
-    dressAnswer(*yesBtn(), "Yes");
+    dressAnswer(*yesBtn(), look.yesCaption);
     dressAnswer(decline, "Cancel");
-    const double buttonY = offsetY + QUESTION_HEIGHT + spacingY;
+    const double buttonY = offsetY + look.height + spacingY;
     yesBtn()->setPosition(offsetX, buttonY);
-    decline.setPosition(offsetX + QUESTION_WIDTH - decline.width(), buttonY);
+    decline.setPosition(offsetX + look.width - decline.width(), buttonY);
 
     setBackground(makePanel());
-    background()->setSize(QUESTION_WIDTH + 2 * offsetX, buttonY + yesBtn()->height() + offsetY);
+    background()->setSize(look.width + 2 * offsetX, buttonY + yesBtn()->height() + offsetY);
     centerGraphics();
 }
 

@@ -11,8 +11,16 @@ public:
     using ConfirmationWindow::ConfirmationWindow;
 
 protected:
+    struct Look {
+        double width;
+        double height;
+        double fontSize;
+        const char* yesCaption;
+    };
+    static constexpr Look SHORT_QUESTION{.width = 400, .height = 100, .fontSize = 28, .yesCaption = "Yes"};
+
     /// Dresses and centres the window, once the base has initialised. `decline` is its no or its cancel button.
-    void showQuestion(const std::string& question, ruze::Button& decline);
+    void showQuestion(const std::string& question, ruze::Button& decline, const Look& look = SHORT_QUESTION);
 };
 
 } // namespace sport

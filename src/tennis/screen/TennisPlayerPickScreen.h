@@ -20,7 +20,7 @@ class TennisPlayerPickLevel;
 class TennisPlayerPickScreen final : public sport::SetupScreen {
 public:
     static constexpr const char* PLAYER_PICK_SCREEN = "P_P_SCR";
-    /// The activation parameter, and its values. Any other value, or none, starts a new game.
+    /// The activation parameter, and its values. Any other value, or no cup to continue, starts a new game.
     static constexpr const char* MODE_KEY = "mode";
     static constexpr const char* NEW_GAME_MODE = "new_game_mode";
     static constexpr const char* CONTINUE_MODE = "continue_mode";
@@ -73,13 +73,13 @@ private:
     void animatePlayerPickIn(double duration, double delay, double phase);
     void animatePlayerPickOut(double duration, double delay, double phase);
     void stopControls();
-    void dropUpgradeBubbles();
 
     void startNewCup();
     void continueCup();
     static void prepareCup(const sport::Player& player, const Racket& racket);
-    void playerUnlock(sport::QelPlayerSelect& playerSelect);
-    void racketUnlock(ARacketPicker& racketPicker);
+    /// These two answer whether there was a lock.
+    bool playerUnlock(sport::QelPlayerSelect& playerSelect);
+    bool racketUnlock(ARacketPicker& racketPicker);
     void onDeleteCupResult(int answer, const Value& params);
 
     std::string mode_ = NEW_GAME_MODE;
