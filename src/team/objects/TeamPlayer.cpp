@@ -16,20 +16,24 @@ namespace {
 
 constexpr double BALL_GRAVITY = ruze::ALevel::GRAVITY.y * sport::MatchBall::defaultGravMassScale;
 
+/// A ball this close to the net cannot be struck, so nobody can simply block it.
+constexpr double NET_ZONE = 20;
 /// A standing figure lands a ball that is this far ahead of it that far behind the net.
 constexpr double SWEET_SPOT = 25;
 constexpr double BASE_DEPTH = 95;
 /// What each pixel by which the ball is behind the sweet spot adds to the depth, and what a stride adds or takes.
-constexpr double DEPTH_PER_PIXEL = 0.7;
-constexpr double STRIDE_DEPTH = 40;
+constexpr double DEPTH_PER_PIXEL = 1;
+constexpr double STRIDE_DEPTH = 45;
 
 /// The share of the figure's strength that goes into the ball's speed along the court.
-constexpr double STANDING_PACE = 0.6;
-constexpr double JUMPING_PACE = 0.85;
+constexpr double STANDING_PACE = 0.5;
+constexpr double JUMPING_PACE = 0.7;
 /// The heights of the ball's centre above the floor when it lands, and above the net when it crosses.
 constexpr double LANDING_HEIGHT = 12;
 constexpr double NET_CLEARANCE = 35;
-/// In simulated seconds. A ball that would need longer to clear the net does not clear it.
+/// In simulated seconds. The first leaves a person time to answer; a ball that would need longer than the second to
+/// clear the net does not clear it.
+constexpr double SHORTEST_FLIGHT = 1.8;
 constexpr double LONGEST_FLIGHT = 3;
 
 constexpr int HIT_EFFECT_GROUP = 7;
@@ -44,7 +48,7 @@ Point launchVelocity(Point start, Point landing, Point netTop, double pace) {
     const double shortfall = start.y + way.y * share - netTop.y;
     if (shortfall > 0 && share > 0 && share < 1)
         seconds = std::max(seconds, std::sqrt(2 * shortfall / (BALL_GRAVITY * share * (1 - share))));
-    seconds = std::min(seconds, LONGEST_FLIGHT);
+    seconds = std::clamp(seconds, SHORTEST_FLIGHT, LONGEST_FLIGHT);
 
     return {way.x / seconds, way.y / seconds - BALL_GRAVITY * seconds / 2};
 }
@@ -67,8 +71,8 @@ std::optional<Point> TeamPlayer::aimShot(Stride stride) {
 
     playerOrigin_ = position() + Point{-facing() * setup.hitOrigin.x, setup.hitOrigin.y};
     const Point reach = ball - playerOrigin_;
-    const bool onOwnHalf = (netX - ball.x) * facing() > 0;
-    if (!onOwnHalf || reach.lengthSquared() >= setup.reachDistanceSquared) return std::nullopt;
+    const bool playable = (netX - ball.x) * facing() > NET_ZONE && ballRef().lastPlayerTouched() != this;
+    if (!playable || reach.lengthSquared() >= setup.reachDistanceSquared) return std::nullopt;
 
     const double depth = BASE_DEPTH + (SWEET_SPOT - reach.x * facing()) * DEPTH_PER_PIXEL + strideDepth(stride);
     const double pace = setup.hitStrength() * hitStrengthModifier() * (onGround() ? STANDING_PACE : JUMPING_PACE);

@@ -5,7 +5,8 @@
 
 namespace team {
 
-/// A figure of a team-sport match. It strikes any ball within its reach on its own half, towards a spot behind the net.
+/// A figure of a team-sport match. It strikes a ball within its reach on its own half towards a spot behind the net,
+/// but never twice in a row.
 ///
 /// Running at the net makes the strike longer and backing away shorter; so does a ball that is behind, or far ahead
 /// of, the figure. The two together can send it out or into the net. A strike from a jump is the faster one.

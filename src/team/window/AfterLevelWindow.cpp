@@ -37,6 +37,7 @@ constexpr double BUTTON_DISTANCE = 90;
 constexpr double NAME_OVERHANG = 20;
 constexpr double LINE_GAP = 7;
 constexpr double HINT_BOX_HEIGHT = 60;
+/// On the stage, clear of the score.
 constexpr Point SHARE_BUTTON_PLACE{15, 15};
 
 constexpr double ARROW_START_Y = -600;
@@ -154,7 +155,6 @@ void AfterLevelWindow::addCupParts() {
     shareBtn_ = graphics()->addChild(sport::makeButton(
         {.texture = "btn_flag_bg1", .icon = shareBtnSprite_, .releaseCallback = {level_.get(), &Level::shareScreen}}));
     shareBtn_->setAlignIconToCenter(false);
-    shareBtn_->setPosition(SHARE_BUTTON_PLACE);
     shareBtn_->setVisible(false);
 }
 
@@ -185,7 +185,8 @@ void AfterLevelWindow::layOutHintBox() {
 
 void AfterLevelWindow::updatePositions() {
     const double namesBottom = layOutTeams();
-    const double width = 2 * (sides_[1].flag->bounds().right() + SIDE_MARGIN);
+    double width = 2 * (sides_[1].flag->bounds().right() + SIDE_MARGIN);
+    if (cupMatch_) width = std::max(width, tipBackground_->width() + 2 * GAP);
     background()->setSize(width, cupMatch_ ? layOutCupParts(namesBottom) + GAP : namesBottom + MARGIN);
     background()->setX(-half(width));
     layOutButtons();
@@ -224,6 +225,7 @@ void AfterLevelWindow::layOutButtons() {
 void AfterLevelWindow::initialize() {
     graphics()->setPosition(half(stage()->stageWidth()),
                             half(stage()->stageHeight() - continueBtn_->bounds().bottom()));
+    if (shareBtn_) shareBtn_->setPosition(graphics()->globalToLocal(SHARE_BUTTON_PLACE));
 }
 
 void AfterLevelWindow::animateIn() {
@@ -257,7 +259,7 @@ void AfterLevelWindow::showAdReward(const std::string& iconTextureName, int amou
     hideAdReward();
     adRewardDisplay_ = graphics()->addChild(make<sport::CurrencyAddition>(iconTextureName, amount));
     adRewardDisplay_->setTouchable(false);
-    adRewardDisplay_->setY(continueBtn_->y());
+    adRewardDisplay_->setY(toInt(continueBtn_->bounds().center().y - adRewardDisplay_->bounds().center().y));
     centerOnAxis(*adRewardDisplay_);
 }
 

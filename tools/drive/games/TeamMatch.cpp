@@ -16,12 +16,15 @@ using team::Level;
 
 constexpr double BALL_GRAVITY = Level::GRAVITY.y * team::Ball::defaultGravMassScale;
 /// The bot waits this far behind the ball's landing place, give or take the tolerance.
-constexpr double STANDOFF = 45;
+constexpr double STANDOFF = 20;
 constexpr double TOLERANCE = 8;
 constexpr double HOME_DISTANCE = 150;
 /// It takes a shot that lands between these two distances behind the net.
 constexpr double SHORTEST_SHOT = 55;
-constexpr double LONGEST_SHOT = 145;
+constexpr double LONGEST_SHOT = 150;
+/// While the ball is above that height, it holds out for a shot this deep against an opponent who is nearer to the net.
+constexpr double LAST_MOMENT_HEIGHT = 45;
+constexpr double DEEP_SHOT = 115;
 /// Two bots would rally for ever, so they stop after this many strikes. The number is odd: each wins its own serve.
 constexpr int LONGEST_RALLY = 5;
 
@@ -101,7 +104,10 @@ void TeamBot::playSide(const Level& level, const QelPlayer& player, KeyNames& ke
 
     if ((serving || returning) && player.inRange() && !held_.contains(binding.kick)) {
         const double depth = (landingX(level, player.hitReflect()) - netX) * facing;
-        if (depth > SHORTEST_SHOT && depth < LONGEST_SHOT) {
+        const QelPlayer& opponent = left ? *level.player_2() : *level.player_1();
+        const bool playDeep = std::abs(opponent.x() - netX) < DEEP_SHOT &&
+                              level.ball()->y() < level.groundY() - LAST_MOMENT_HEIGHT && !serving;
+        if (depth > (playDeep ? DEEP_SHOT : SHORTEST_SHOT) && depth < LONGEST_SHOT) {
             // The shot depends on the stride, which therefore has to stay as it is.
             for (const char* key : {binding.left, binding.right})
                 if (held_.contains(key)) keys.insert(key);
