@@ -192,7 +192,8 @@ TEST_F(TeamObjects, AGoalSensesABallInsideAndTakesItsSensorAlong) {
 }
 
 TEST_F(TeamObjects, HandsFollowWaveAndRestWhileHidden) {
-    const auto hands = level().add(make<Hands>("hands", Hands::Params{.textureName = "ball", .xOffset = 9, .scale = 2}));
+    const auto hands =
+        level().add(make<Hands>("hands", Hands::Params{.textureName = "ball", .xOffset = 9, .scale = 2}));
     EXPECT_EQ(hands->holder().parent(), &hands->hand2());
     EXPECT_EQ(hands->holder().x(), 40);
     hands->setTarget(&player2());
