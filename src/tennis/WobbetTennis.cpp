@@ -15,6 +15,8 @@
 #include "tennis/screen/TennisCreditsScreen.h"
 #include "tennis/screen/TennisLevelScreen.h"
 #include "tennis/screen/TennisMainScreen.h"
+#include "tennis/screen/TennisMultiplayerSetupScreen.h"
+#include "tennis/screen/TennisPlayerPickScreen.h"
 #include "tennis/screen/TennisResultsScreen.h"
 #include "tennis/screen/TennisSplitScreenMultiplayerScreen.h"
 #include "tennis/window/TennisInAppWindow.h"
@@ -93,7 +95,9 @@ void WobbetTennis::buildScreens() {
     screens.registerPersistentScreen(ScreenID::SCREEN_MAIN_MENU, make<TennisMainScreen>());
     loadDisplayUpdateOnInit(0.7);
     screens.registerPersistentScreen(ScreenID::SCREEN_LEVEL, make<TennisLevelScreen>());
+    screens.registerPersistentScreen(ScreenID::PLAYER_PICK, make<TennisPlayerPickScreen>());
     screens.registerPersistentScreen(RESULTS, make<TennisResultsScreen>());
+    screens.registerPersistentScreen(ScreenID::MULTIPLAYER_SETUP, make<TennisMultiplayerSetupScreen>());
     screens.registerPersistentScreen(ScreenID::SPLIT_SCREEN, make<TennisSplitScreenMultiplayerScreen>());
     screens.registerOnFlyScreen<TennisCreditsScreen>(ScreenID::SCREEN_CREDITS);
 }

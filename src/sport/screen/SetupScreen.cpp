@@ -4,9 +4,9 @@
 #include "ruze/Game.h"
 #include "ruze/QelEngine.h"
 #include "ruze/display/SoundButton3S.h"
-#include "ruze/screen/ScreenNavID.h"
 #include "ruze/unlockables/AchievementManager.h"
 #include "sport/display/Skin.h"
+#include "sport/screen/ScreenID.h"
 #include "sport/window/AchWindow.h"
 
 namespace sport {
@@ -71,8 +71,7 @@ void SetupScreen::placeControl(DisplayObject& control, Point position, bool show
 }
 
 void SetupScreen::changeScreen(const std::string& screenID, Value params) {
-    params.set(ruze::ScreenNavID::SCREEN_KEY, screenID);
-    ruze::dispatchGameEvent(*this, ruze::ScreenNavID::CHANGE_SCREEN, std::move(params));
+    requestScreen(*this, screenID, std::move(params));
 }
 
 void SetupScreen::showAchievements() {

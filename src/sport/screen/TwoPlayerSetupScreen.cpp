@@ -1,7 +1,6 @@
 #include "sport/screen/TwoPlayerSetupScreen.h"
 
 #include "platform/runtime/KeyEvent.h"
-#include "ruze/screen/ScreenNavID.h"
 #include "sport/controls/ControlsLayout.h"
 #include "sport/controls/LayoutButton.h"
 #include "sport/display/Skin.h"
@@ -72,7 +71,7 @@ bool TwoPlayerSetupScreen::isBackKey(int keyCode) const {
     return keyCode == platform::KeyCode::HOME || SetupScreen::isBackKey(keyCode);
 }
 
-void TwoPlayerSetupScreen::onBackBtnClicked() { changeScreen(ruze::ScreenNavID::SCREEN_MAIN_MENU); }
+void TwoPlayerSetupScreen::onBackBtnClicked() { changeScreen(ScreenID::SCREEN_MAIN_MENU); }
 
 Ref<BuyConfirmationWindow> TwoPlayerSetupScreen::createBuyWindow(const BuyConfirmationWindow::Params& offer) {
     return make<BuyConfirmationWindow>(offer);

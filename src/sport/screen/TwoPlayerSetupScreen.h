@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sport/screen/ScreenID.h"
 #include "sport/screen/SetupScreen.h"
 #include "sport/window/BuyConfirmationWindow.h"
 
@@ -10,7 +11,7 @@ class LayoutButton;
 /// What comes before a split-screen match in any sport: a touch-control layout for each side, and the fee.
 class TwoPlayerSetupScreen : public SetupScreen {
 public:
-    static constexpr const char* MULTIPLAYER_SETUP_SCREEN = "MP_SCREEN";
+    static constexpr const char* MULTIPLAYER_SETUP_SCREEN = ScreenID::MULTIPLAYER_SETUP;
     /// The action that opens the controls window for the type under `ControlsWindow::CONTROLS_KEY`.
     static constexpr const char* SHOW_CONTROLS = "show_ctrls";
     /// In coins. It does not count as spent.

@@ -1,7 +1,6 @@
 #include "tennis/screen/TennisMultiplayerSetupScreen.h"
 
 #include "sport/display/Skin.h"
-#include "sport/screen/SplitScreenMultiplayerScreen.h"
 #include "tennis/level/TennisLevelSettings.h"
 #include "tennis/level/TennisMultiplayerSetupLevel.h"
 #include "tennis/screen/Unlocking.h"
@@ -74,7 +73,7 @@ void TennisMultiplayerSetupScreen::startMatch() {
         TennisLevelSettings::MATCH_SPLIT_SCREEN_MP, 0, TennisLevelSettings::CONTROLS_WASD,
         TennisLevelSettings::CONTROLS_ARROWS, level.playerPicker1().playerID(), level.playerPicker2().playerID(),
         level.racketPicker1().racketID(), level.racketPicker2().racketID());
-    changeScreen(sport::SplitScreenMultiplayerScreen::SPLIT_SCREEN_MP_SCREEN, Value::map({{"settings", settings}}));
+    changeScreen(sport::ScreenID::SPLIT_SCREEN, Value::map({{sport::ScreenID::SETTINGS_KEY, settings}}));
 }
 
 } // namespace tennis

@@ -1,7 +1,6 @@
 #include "tennis/screen/TennisPlayerPickScreen.h"
 
 #include "ruze/events/GameEvent.h"
-#include "ruze/screen/ScreenNavID.h"
 #include "sport/display/PurchaseDialog.h"
 #include "sport/display/Skin.h"
 #include "sport/gameSetup/PlayerPresets.h"
@@ -10,6 +9,7 @@
 #include "tennis/gameSetup/RacketPresets.h"
 #include "tennis/gameSetup/TCup.h"
 #include "tennis/level/TennisPlayerPickLevel.h"
+#include "tennis/screen/TennisResultsScreen.h"
 #include "tennis/screen/Unlocking.h"
 #include "tennis/window/DeleteCupConfirmWindow.h"
 #include "tennis/window/TennisInAppWindow.h"
@@ -18,8 +18,6 @@ namespace tennis {
 namespace {
 
 using Level = TennisPlayerPickLevel;
-
-constexpr const char* RESULTS_SCREEN = "T_RES_SCR";
 
 constexpr int CUP_OPPONENTS = 7;
 constexpr int CUP_SETS_TO_WIN = 2;
@@ -245,7 +243,7 @@ void TennisPlayerPickScreen::stopControls() {
 
 void TennisPlayerPickScreen::onBackBtnClicked() {
     if (continuing() || state_ == PICK_GROUP)
-        changeScreen(ruze::ScreenNavID::SCREEN_MAIN_MENU);
+        changeScreen(sport::ScreenID::SCREEN_MAIN_MENU);
     else if (state_ == PICK_MALE || state_ == PICK_FEMALE)
         changeState(PLAYER_TO_GROUP_ANIM);
 }
@@ -271,14 +269,14 @@ void TennisPlayerPickScreen::startNewCup() {
     common.set(TUserDataPID::spPickedRacket, racket.ID());
     common.flushData();
     prepareCup(player, racket);
-    changeScreen(RESULTS_SCREEN);
+    changeScreen(TennisResultsScreen::TENNIS_RESULTS_SCREEN);
 }
 
 void TennisPlayerPickScreen::continueCup() {
     RacketPicker& picker = pickLevel().racketPicker();
     if (racketUnlock(picker)) return;
     TCup::currentCup()->setRacketID(picker.racketID());
-    changeScreen(RESULTS_SCREEN);
+    changeScreen(TennisResultsScreen::TENNIS_RESULTS_SCREEN);
 }
 
 void TennisPlayerPickScreen::prepareCup(const sport::Player& player, const Racket& racket) {

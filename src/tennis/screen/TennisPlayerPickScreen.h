@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sport/screen/ScreenID.h"
 #include "sport/screen/SetupScreen.h"
 #include "tennis/Prelude.h"
 
@@ -19,11 +20,11 @@ class TennisPlayerPickLevel;
 /// that is under way. The controls stay put while the stage slides behind them.
 class TennisPlayerPickScreen final : public sport::SetupScreen {
 public:
-    static constexpr const char* PLAYER_PICK_SCREEN = "P_P_SCR";
+    static constexpr const char* PLAYER_PICK_SCREEN = sport::ScreenID::PLAYER_PICK;
     /// The activation parameter, and its values. Any other value, or no cup to continue, starts a new game.
-    static constexpr const char* MODE_KEY = "mode";
+    static constexpr const char* MODE_KEY = sport::ScreenID::MODE_KEY;
     static constexpr const char* NEW_GAME_MODE = "new_game_mode";
-    static constexpr const char* CONTINUE_MODE = "continue_mode";
+    static constexpr const char* CONTINUE_MODE = sport::ScreenID::CONTINUE_MODE;
 
     enum State : int {
         PICK_GROUP,
