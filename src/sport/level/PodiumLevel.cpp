@@ -24,13 +24,16 @@ constexpr int FRONT_GROUP = 10;
 constexpr std::array<Point, 4> SPOTS{{{0, -87}, {-140, -62}, {140, -62}, {280, -5}}};
 constexpr double MEDAL_RISE = 80;
 
-constexpr double PRIZE_ABOVE_BOTTOM = 100;
+/// Under the top step, the badge has to fit between the step's number and the score line.
+constexpr double PRIZE_ABOVE_BOTTOM = 110;
+constexpr double PRIZE_SCALE = 0.75;
 constexpr double PRIZE_TILT = -20;
 /// The badge lies left of its position; and it keeps clear of a figure that stands on the ground.
 constexpr double PRIZE_SHIFT = 30;
 constexpr double PRIZE_CLEARANCE = 100;
 
-constexpr double SCORE_ABOVE_BOTTOM = 55;
+constexpr double SCORE_ABOVE_BOTTOM = 52;
+constexpr double SCORE_SCALE = 0.8;
 constexpr double SCORE_GAP = 10;
 
 } // namespace
@@ -83,15 +86,18 @@ void PodiumLevel::addPlaceBadge(const QelPlayerSelect& figure, int place) {
 
 void PodiumLevel::addPrizeBadge(Spot spot, int coins) {
     const double x = positionOf(spot).x + PRIZE_SHIFT - (spot == Spot::BESIDE ? PRIZE_CLEARANCE : 0);
+    const auto badge = make<CurrencyAddition>("ico_coin", coins);
+    badge->setScale(PRIZE_SCALE);
     add(make<SpriteObject>("prize", ObjectParams{.x = x,
                                                  .y = stage()->stageHeight() - PRIZE_ABOVE_BOTTOM,
                                                  .rotation = PRIZE_TILT,
-                                                 .view = make<CurrencyAddition>("ico_coin", coins),
+                                                 .view = badge,
                                                  .group = FRONT_GROUP}));
 }
 
 void PodiumLevel::addScoreLine(int scored, int received) {
     const auto line = make<Sprite>();
+    line->setScale(SCORE_SCALE);
     const auto addNumber = [&](int number, NumberDisplay::Registration registration, double x) {
         const NumberDisplay::Params params{.maxDigits = 2, .number = number, .registration = registration};
         line->addChild(make<NumberDisplay>(params))->setX(x);

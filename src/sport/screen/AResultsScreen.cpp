@@ -18,6 +18,9 @@ using platform::KeyCode;
 
 constexpr double BUTTONS_TRAVEL = 100;
 
+/// Any larger or lower, the share badge would reach off the stage, or under the invite button.
+constexpr double BADGE_SCALE = 0.7;
+constexpr Point SHARE_BADGE_POSITION{134, 32};
 constexpr Point INVITE_BADGE_POSITION{130, 40};
 constexpr double INVITE_BADGE_TILT = degToRad(-25);
 constexpr int COUNTED_INVITATIONS = 10;
@@ -58,6 +61,8 @@ void AResultsScreen::addSocialButtons() {
     socialButtons->setVisible(SocialShare::isSupported());
 
     shareFace_ = make<ShareBtnSprite>("btn_share", 0);
+    shareFace_->rewardDisplay()->setScale(BADGE_SCALE);
+    shareFace_->rewardDisplay()->setPosition(SHARE_BADGE_POSITION);
     shareBtn_ = socialButtons->addChild(
         makeButton({.texture = "btn_flag_bg1", .releaseCallback = {this, &AResultsScreen::onShareBtnPressed}}));
     shareBtn_->setPosition(MARGIN, MARGIN);
@@ -75,6 +80,7 @@ void AResultsScreen::addSocialButtons() {
     recommendBtn_->setVisible(false);
     recommendReward_ = recommendBtn_->addChild(make<CurrencyAddition>("ico_coin", LATER_INVITE_COINS));
     recommendReward_->setPosition(INVITE_BADGE_POSITION);
+    recommendReward_->setScale(BADGE_SCALE);
     recommendReward_->setRotation(INVITE_BADGE_TILT);
 
     share_.onPosted_Sig.add(this, &AResultsScreen::onPhotoPosted);

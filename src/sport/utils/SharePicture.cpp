@@ -11,6 +11,8 @@ namespace sport {
 namespace {
 
 constexpr double TITLE_SCALE = 0.55;
+/// Any larger, it would cover the upper semi-final.
+constexpr double BRACKET_TITLE_SCALE = 0.4;
 constexpr double ADDRESS_WIDTH = 300;
 constexpr double ADDRESS_HEIGHT = 30;
 constexpr double ADDRESS_FONT_SIZE = 18;
@@ -98,7 +100,7 @@ platform::Bitmap SharePicture::capture() const {
     dressing.setVisible(shown, true);
 
     const Ref<Image> title = makeImage("title");
-    title->setScale(TITLE_SCALE);
+    title->setScale(layout == Layout::BRACKET ? BRACKET_TITLE_SCALE : TITLE_SCALE);
     dressing.place(title, arrangement.title);
 
     const Ref<Image> logo = makeImage("qel_logo600x600");
