@@ -300,6 +300,8 @@ void QelEngine::showAchievement(IAchievement& achievement, const Ref<Texture>& i
 
 void QelEngine::showNotice(const Ref<DisplayObject>& notice) const {
     notice->setPosition(-notice->width(), NOTICE_Y);
+    // It passes over the buttons in that corner.
+    notice->setTouchable(false);
     stage().addChild(notice);
 }
 

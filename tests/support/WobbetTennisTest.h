@@ -35,7 +35,9 @@ protected:
         awaitScreen("scr_menu");
     }
     void awaitScreen(const std::string& id) {
-        const auto isReady = [&] { return screens() && !screens()->isChanging() && screens()->activeScreenName() == id; };
+        const auto isReady = [&] {
+            return screens() && !screens()->isChanging() && screens()->activeScreenName() == id;
+        };
         ASSERT_TRUE(until(isReady, 300)) << "waiting for " << id;
     }
     void changeTo(const std::string& id) {

@@ -42,8 +42,8 @@ TEST_F(Application, LoadsUnderItsTitleThenPlaysMusicAndOpensTheServices) {
     EXPECT_FALSE(showsTexture("title.png"));
 
     EXPECT_TRUE(engine().sound().soundIsPlaying("Music"));
-    EXPECT_THAT(services().analytics->events,
-                ElementsAre(AnalyticsEvent{"gameInit", "android", "0.9.05.00"}, Field(&AnalyticsEvent::category, "resolution")));
+    EXPECT_THAT(services().analytics->events, ElementsAre(AnalyticsEvent{"gameInit", "android", "0.9.05.00"},
+                                                          Field(&AnalyticsEvent::category, "resolution")));
     EXPECT_TRUE(services().ratePrompt->config);
     EXPECT_FALSE(services().adNetwork->requests.empty());
 }
@@ -163,11 +163,13 @@ TEST_F(MainMenu, TheServiceButtonRetriesWhicheverStepFailed) {
 }
 
 TEST_F(Credits, EveryLinkOpensItsPageAndOnlyTheLogoCounts) {
-    const std::pair<const char*, const char*> links[]{
-        {"qel_social_qelplayHD", "links.play"},     {"qel_social_googleHD", "links.googlePlus"},
-        {"qel_social_youtubeHD", "links.youtube"},  {"qel_social_twitterHD", "links.twitter"},
-        {"qel_social_facebookHD", "links.facebook"}, {"qel_social_wobbet", "links.customGame"},
-        {"qel_logo600x600", "links.web"}};
+    const std::pair<const char*, const char*> links[]{{"qel_social_qelplayHD", "links.play"},
+                                                      {"qel_social_googleHD", "links.googlePlus"},
+                                                      {"qel_social_youtubeHD", "links.youtube"},
+                                                      {"qel_social_twitterHD", "links.twitter"},
+                                                      {"qel_social_facebookHD", "links.facebook"},
+                                                      {"qel_social_wobbet", "links.customGame"},
+                                                      {"qel_logo600x600", "links.web"}};
     for (const auto& [texture, setting] : links) {
         EXPECT_FALSE(userData().globalStats().getBool("qelGLogoClicked"));
         tap(texture);

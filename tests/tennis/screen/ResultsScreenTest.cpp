@@ -41,12 +41,14 @@ protected:
     }
     /// These two answer the coins that were paid.
     int share(Outcome outcome = Outcome::FINISHED) {
+        services().socialNetwork->posts.clear();
         tap("btn_share");
-        return answer(services().socialNetwork->posts.back().answer, outcome);
+        return answer(services().socialNetwork->posts.at(0).answer, outcome);
     }
     int invite(Outcome outcome = Outcome::FINISHED) {
+        services().socialNetwork->dialogs.clear();
         tapText(INVITE);
-        return answer(services().socialNetwork->dialogs.back().answer, outcome);
+        return answer(services().socialNetwork->dialogs.at(0).answer, outcome);
     }
     int answer(const Callback<Outcome>& callback, Outcome outcome) {
         const int before = coins();
@@ -160,7 +162,7 @@ TEST_F(ResultsScreen, ALateAnswerPaysByTheViewOfThatMomentEvenAfterTheVisit) {
     tap("btn_share");
     slideBy("btn_ico_winscreen");
     changeTo("scr_menu");
-    EXPECT_EQ(answer(services().socialNetwork->posts.back().answer, Outcome::FINISHED), 100);
+    EXPECT_EQ(answer(services().socialNetwork->posts.at(0).answer, Outcome::FINISHED), 100);
     EXPECT_TRUE(userData().perCupStats().getBool("cupShared"));
     EXPECT_FALSE(userData().perCupStats().getBool("matchShared"));
 }
