@@ -247,6 +247,7 @@ TEST_F(Tour, ScreensChangeThroughEveryTransitionInEveryDirection) {
         }
     }
     EXPECT_THAT(unconsumedActionIDs(), ElementsAre());
+    EXPECT_TRUE(running()) << "a back key went through to the application";
 }
 
 TEST_F(Tour, WindowsOpenOverWindowsAndPassOnWhatTheyDoNotTake) {
