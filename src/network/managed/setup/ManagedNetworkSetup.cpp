@@ -48,9 +48,7 @@ void ManagedNetworkSetup::followWifi() {
     wifi_->onWifiConnectionChange_Sig().add(this, &ManagedNetworkSetup::onWifiConnectionChange);
 }
 
-bool ManagedNetworkSetup::wifiConnected() const {
-    return wifi_ && wifi_->status() == ruze::WifiStatus::WIFI_CONNECTED;
-}
+bool ManagedNetworkSetup::wifiConnected() const { return wifi_ && wifi_->status() == ruze::WifiStatus::WIFI_CONNECTED; }
 
 void ManagedNetworkSetup::onWifiConnectionChange() {
     if (wifiConnected()) {
@@ -66,9 +64,8 @@ void ManagedNetworkSetup::onWifiConnectionChange() {
 }
 
 std::string ManagedNetworkSetup::getServerGroupSpec(const std::optional<std::string>& password) {
-    const std::string name = password && !password->empty()
-                                 ? *password
-                                 : "_server" + std::to_string(platform::Random::below(1000));
+    const std::string name =
+        password && !password->empty() ? *password : "_server" + std::to_string(platform::Random::below(1000));
     return platform::GroupSpec{.name = name,
                                .postingEnabled = true,
                                .routingEnabled = true,

@@ -18,8 +18,7 @@ using platform::Ref;
 using platform::Value;
 
 P2PClient::P2PClient(platform::PeerConnection* connection, std::string groupspec, std::string IP,
-                     std::optional<std::string> username, std::string serverPeerID,
-                     std::optional<std::string> password)
+                     std::optional<std::string> username, std::string serverPeerID, std::optional<std::string> password)
     : PeerGroup(connection, groupspec), connection_(connection), IP_(std::move(IP)),
       peerID_(connection ? connection->peerID() : std::string()),
       userName_(username && !username->empty() ? std::move(*username) : DEFAULT_USER_NAME),

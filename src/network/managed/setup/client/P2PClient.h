@@ -37,8 +37,7 @@ public:
 
     /// `groupspec` is the `server` text of the host's acceptance. The password is kept and never sent.
     P2PClient(platform::PeerConnection* connection, std::string groupspec, std::string IP,
-              std::optional<std::string> username, std::string serverPeerID,
-              std::optional<std::string> password = {});
+              std::optional<std::string> username, std::string serverPeerID, std::optional<std::string> password = {});
     ~P2PClient() override;
 
     platform::Signal<int> onConnectionStateChange_Sig;

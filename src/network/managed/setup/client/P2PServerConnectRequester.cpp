@@ -23,8 +23,8 @@ void P2PServerConnectRequester::onDispose() {
 void P2PServerConnectRequester::sendSlotRequest(const std::string& serverPeerID, const std::string& userPeerID,
                                                 const std::string& username, std::optional<std::string> password) {
     if (!group_) return;
-    const SlotRequestMessage request{{ClientMessageType::REQUEST_SLOT, counter_++}, userPeerID, username,
-                                     std::move(password)};
+    const SlotRequestMessage request{
+        {ClientMessageType::REQUEST_SLOT, counter_++}, userPeerID, username, std::move(password)};
     group_->sendToNearest(request.toRecord(), PeerGroup::convertPeerIDToGroupAddress(serverPeerID));
 }
 
@@ -33,8 +33,7 @@ void P2PServerConnectRequester::onRouted(const Value& record, const std::string&
     const std::string type = record["mType"].asText();
     if (type != ServerMessageType::REQUEST_ACCEPTED && type != ServerMessageType::REQUEST_REJECTED) return;
     // An answer is believed only from the host that it names.
-    if (record["peerID"].asText().empty() ||
-        PeerGroup::convertPeerIDToGroupAddress(record["peerID"].asText()) != from)
+    if (record["peerID"].asText().empty() || PeerGroup::convertPeerIDToGroupAddress(record["peerID"].asText()) != from)
         return;
     onConnectionResult_Sig.dispatch(type, record["peerID"].asText(), record);
 }

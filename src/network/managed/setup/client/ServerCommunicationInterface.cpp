@@ -37,8 +37,7 @@ void ServerCommunicationInterface::onDispose() {
 }
 
 bool ServerCommunicationInterface::requestConnection(const ServerInfo& server, const std::string& userPeerID,
-                                                     const std::string& username,
-                                                     std::optional<std::string> password) {
+                                                     const std::string& username, std::optional<std::string> password) {
     if (pendingServer_ || !serverConnectRequester_) return false;
     requestTimer_ = make<platform::Timer>(requestTimeOut * 1000.0, 1);
     requestTimer_->onTimer_Sig.add(this, &ServerCommunicationInterface::onTimedOut);

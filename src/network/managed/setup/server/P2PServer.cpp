@@ -120,8 +120,8 @@ void P2PServer::processRouting(const Value& record, const std::string& from) {
                                 records::isOptionalMap(record, "userData") &&
                                 platform::isDottedIPv4(record["IP"].asText());
         if (slot && wellFormed)
-            updateSlotInformation(slot->index, record["username"].asText(), slot->peerID, from,
-                                  record["IP"].asText(), record["userData"].deepCopy());
+            updateSlotInformation(slot->index, record["username"].asText(), slot->peerID, from, record["IP"].asText(),
+                                  record["userData"].deepCopy());
     } else if (type == ClientMessageType::SET_READY_STATE || type == ClientMessageType::SET_AWAY_STATE) {
         if (!open) return closedAnswer();
         if (!slot || !records::hasBools(record, {"state"})) return;
@@ -283,11 +283,10 @@ void P2PServer::sendServerUpdate() {
     std::erase_if(lobbies_, [](const auto& lobby) { return !lobby; });
     for (const auto& lobby : std::vector(lobbies_)) {
         if (!lobby) continue;
-        requirePosted(lobby->post(message(ServerMessageType::SERVER_UPDATE_INFO,
-                                          Value::map({{"name", userName_},
-                                                      {"type", serverType_},
-                                                      {"totalSlots", nOfSlots_},
-                                                      {"freeSlots", freeSlots()}}))));
+        requirePosted(lobby->post(message(
+            ServerMessageType::SERVER_UPDATE_INFO,
+            Value::map(
+                {{"name", userName_}, {"type", serverType_}, {"totalSlots", nOfSlots_}, {"freeSlots", freeSlots()}}))));
     }
 }
 

@@ -36,8 +36,7 @@ public:
     static constexpr double EXPIRE_MS = 10000;
 
     P2PServer(platform::PeerConnection* connection, std::string groupspec, std::string IP, std::string serverType,
-              unsigned nOfSlots, std::optional<std::string> username = {},
-              std::optional<std::string> password = {});
+              unsigned nOfSlots, std::optional<std::string> username = {}, std::optional<std::string> password = {});
     ~P2PServer() override;
 
     /// Every slot change for the local player list: "_slotUpd", "_slotFree", "_slotIdle", "_slotReady", "_slotAway".
@@ -93,8 +92,7 @@ private:
     int claimReservedSlot(const std::string& username, const std::string& peerID, const std::string& groupAddress,
                           const std::string& IP, const platform::Value& userData);
     void updateSlotInformation(int index, const std::string& username, const std::string& peerID,
-                               const std::string& groupAddress, const std::string& IP,
-                               const platform::Value& userData);
+                               const std::string& groupAddress, const std::string& IP, const platform::Value& userData);
     void updateReadyState(SlotInfo& slot, bool ready);
     void updateAwayState(SlotInfo& slot, bool away);
     void releaseSlot(SlotInfo& slot);

@@ -33,7 +33,8 @@ void P2PServerListener::onPosted(const Value& record, const std::string& from) {
         return;
     const std::string type = record["mType"].asText();
     const std::string peerID = record["peerID"].asText();
-    const auto known = std::ranges::find(servers_, peerID, [](const Ref<ServerInfo>& server) { return server->peerID; });
+    const auto known =
+        std::ranges::find(servers_, peerID, [](const Ref<ServerInfo>& server) { return server->peerID; });
     if (type == ServerMessageType::SERVER_UPDATE_INFO) {
         if (!records::hasTexts(record, {"name"}) || !records::hasInts(record, {"totalSlots", "freeSlots"})) return;
         const bool added = known == servers_.end();
