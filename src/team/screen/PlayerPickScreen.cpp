@@ -77,7 +77,8 @@ bool PlayerPickScreen::doGameAction(const std::string& action, const Value& para
 
 Point PlayerPickScreen::diamondRestPosition() const { return {MARGIN, MARGIN}; }
 
-Point PlayerPickScreen::coinRestPosition() const { return {MARGIN, MARGIN + 2 * diamondDisplay_->height()}; }
+// Right under the diamonds: a gap as high as a counter would leave the coins floating in the sky.
+Point PlayerPickScreen::coinRestPosition() const { return {MARGIN, 2 * MARGIN + diamondDisplay_->height()}; }
 
 Point PlayerPickScreen::pickerPosition() const {
     const Rect bounds = groupPicker_->getBounds(groupPicker_.get());

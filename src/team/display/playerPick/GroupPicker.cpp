@@ -29,7 +29,8 @@ void GroupPicker::onDispose() {
     Sprite::onDispose();
 }
 
-void GroupPicker::layOut(int offsetY) {
+void GroupPicker::layOut(int offsetY, double alpha) {
+    for (const auto& button : groupButtons_) button->setAlpha(alpha);
     ruze::GridAlign::top2Bottom(groupButtons_, toInt(groupButtons_.size()), 0, offsetY, SPACING_X, SPACING_Y);
 }
 

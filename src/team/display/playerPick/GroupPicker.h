@@ -26,8 +26,9 @@ public:
 
     [[nodiscard]] const std::vector<Ref<GroupSprite>>& groupButtons() const { return groupButtons_; }
 
-    void setToPreAnimInState() { layOut(-ANIMATION_OFFSET); }
-    void setToPostAnimInState() { layOut(0); }
+    /// Out of sight above its place, or in its place and opaque.
+    void setToPreAnimInState() { layOut(-ANIMATION_OFFSET, 0); }
+    void setToPostAnimInState() { layOut(0, 1); }
     /// The buttons come down one after the other, from the top, and are left disabled.
     void animateIn(double duration, double delay = 0, double phaseDuration = 0.3);
     /// They go up, the bottom one first; then the picker hides.
@@ -40,7 +41,7 @@ protected:
     void onDispose() override;
 
 private:
-    void layOut(int offsetY);
+    void layOut(int offsetY, double alpha);
 
     PickCallback pickCallback_;
     std::vector<Ref<GroupSprite>> groupButtons_;
