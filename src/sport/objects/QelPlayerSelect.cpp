@@ -45,10 +45,6 @@ QelPlayerSelect::QelPlayerSelect(std::string playerID, const platform::ObjectPar
 }
 
 void QelPlayerSelect::onDispose() {
-    graphics_->removeEventListener(TouchEvent::TOUCH, this, &QelPlayerSelect::onTouch);
-    // The parent outlives the figure, and would still tell it of the hover's end.
-    if (hoverParent_) hoverParent_->removeEventListener(TouchEvent::TOUCH, this, &QelPlayerSelect::onTouchWhileHovered);
-    hoverParent_.reset();
     onPressed_Sig.removeAll();
     onReleased_Sig.removeAll();
     onRolledOver_Sig.removeAll();

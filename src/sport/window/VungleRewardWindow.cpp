@@ -78,8 +78,6 @@ bool VungleRewardWindow::onClose() {
 void VungleRewardWindow::onDispose() {
     // An opener that is disposed itself does not ask first.
     restoreSound();
-    // A late answer of the service finds nobody.
-    service().onViewed_Sig.removeAll(this);
     receivedReward_Sig.removeAll();
     ExternalWindow::onDispose();
 }
