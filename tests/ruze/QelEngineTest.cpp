@@ -120,8 +120,12 @@ TEST_F(StartUp, SettingsSurviveARestartAndDefaultsAreNeverSaved) {
     EXPECT_THAT(heard, ElementsAre("1", "cs-CZ"));
     game().utilsData().set("unflushed", 1);
     const auto userData = [] { return make<AUserData>("KRV", "default"); };
-    userData()->achievementData().set("ROOKIE", true);
-    userData()->flushData();
+    {
+        const auto data = userData();
+        data->achievementData().set("ROOKIE", true);
+        data->flushData();
+        data->achievementData().set("ACE", true);
+    }
 
     launch();
     EXPECT_TRUE(game().sound().getGroup("BGM").mute());
@@ -129,6 +133,8 @@ TEST_F(StartUp, SettingsSurviveARestartAndDefaultsAreNeverSaved) {
     EXPECT_EQ(platform::LocalStore::open("__engine")->data(), Value::map({{"soundState", 1}, {"locale", "cs-CZ"}}));
     EXPECT_FALSE(game().utilsData().has("unflushed"));
     EXPECT_TRUE(userData()->achievementData().has("ROOKIE"));
+    EXPECT_FALSE(userData()->achievementData().has("ACE"));
+    EXPECT_EQ(platform::LocalStore::open("KRV.default._grsData")->data(), Value::map());
 
     game().setGraphicSettings("low");
     restart();
