@@ -75,6 +75,7 @@ TEST_F(StartUp, TheFirstStartFollowsTheDeviceAndLaterOnesTheSavedLocale) {
     } cases[] = {
         {{"sk-SK", "cs-CZ"}, {"sk-SK", "en-US"}},
         {{"de-DE", "cs"}, {"cs-CZ", "en-US"}},
+        {{"sk_SK.UTF-8"}, {"sk-SK", "en-US"}},
         {{"de-DE"}, {"en-US"}},
         {{}, {"en-US"}},
     };
