@@ -22,7 +22,7 @@ int sideOf(const FullMeshNetwork& mesh) { return mesh.myIndex() == 0 ? P2PLevel:
 
 /// The host plays the left figure, the other device the right one; the other figure is the peer's.
 Ref<LevelSettings> withSides(Ref<LevelSettings> settings, int side) {
-    if (!settings) settings = LevelSettings::getLevelSettings(LevelSettings::MATCH_WIFI_PVP_MP);
+    if (!settings) settings = LevelSettings::getLevelSettings();
     settings->player1Controls =
         side == P2PLevel::LEFT ? LevelSettings::CONTROLS_ARROWS : LevelSettings::CONTROLS_PVP_MP;
     settings->player2Controls =

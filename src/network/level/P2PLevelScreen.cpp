@@ -10,7 +10,8 @@ namespace network {
 platform::Ref<ruze::ALevel> P2PLevelScreen::createLevel(const platform::Value& params) {
     FullMeshNetwork* mesh = params["network"].object<FullMeshNetwork>();
     if (!mesh || mesh->isDisposed()) return nullptr;
-    return platform::make<P2PLevel>(mesh, this, params["settings"].object<sport::LevelSettings>(),
+    const platform::Ref<sport::LevelSettings> settings = params["settings"].object<sport::LevelSettings>();
+    return platform::make<P2PLevel>(mesh, this, settings ? settings : sport::LevelSettings::getLevelSettings(),
                                     params["player1preset"].textOr(sport::PlayerPresets::DEFAULT),
                                     params["player2preset"].textOr(sport::PlayerPresets::DEFAULT));
 }

@@ -175,6 +175,10 @@ TEST_F(P2PLevelTest, TheOtherDevicesBallGoesHalfWayToTheHostsBeforeItsStep) {
     EXPECT_DOUBLE_EQ(level.ball()->x(), before.x + 20);
     EXPECT_DOUBLE_EQ(level.ball()->y(), before.y - 5);
     EXPECT_DOUBLE_EQ(level.ball()->rotation(), 27.5);
+
+    // The farthest place that a message can name is added up without overflow.
+    peer->send(Stream().ball(2147483520.0F, 0, 0, 0, 0, 0));
+    ASSERT_TRUE(until([&] { return level.ball()->x() > 1e9; }, 30));
     mesh->dispose();
 }
 
@@ -202,6 +206,26 @@ TEST_F(P2PLevelTest, TheOwnFigureGoesOutAndThePeersComesIn) {
     ASSERT_TRUE(until([&] { return level.player_2()->leftActionPressed(); }, 60));
     EXPECT_NEAR(level.player_2()->x(), level.levelWidth() * 0.75, 5);
     EXPECT_LT(level.player_2()->body()->velocity().x, 0);
+
+    // A lost host takes the mesh down in mid-match; the match goes on alone.
+    mesh->dispose();
+    seconds(2);
+    EXPECT_TRUE(level.gameInProgress());
+}
+
+TEST_F(P2PLevelTest, TheMatchScreenNeedsAMesh) {
+    EXPECT_FALSE(make<P2PLevelScreen>()->createLevel());
+
+    screens().registerOnFlyScreen<P2PLevelScreen>(P2PLevelScreen::P2P_LEVEL_SCREEN);
+    const auto mesh = ownMesh(true);
+    screens().changeScreenTo(P2PLevelScreen::P2P_LEVEL_SCREEN, platform::Value::map({{"network", mesh}}));
+    finishScreenChange();
+    ASSERT_EQ(screens().activeScreenName(), P2PLevelScreen::P2P_LEVEL_SCREEN);
+    const auto* level =
+        dynamic_cast<P2PLevel*>(dynamic_cast<ruze::ALevelScreen&>(*screens().activeScreen()).currentLevel());
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->player_1()->name(), "pm28");
+    EXPECT_EQ(level->levelSettings().player2Controls, LevelSettings::CONTROLS_PVP_MP);
     mesh->dispose();
 }
 
