@@ -189,8 +189,34 @@ TEST_F(P2PLevelTest, TheOwnFigureGoesOutAndThePeersComesIn) {
     P2PLevel& level = playOn(mesh);
     pressReady(level);
     peer->send(Stream().word(PvPComHandler::READY_MSG_ID));
+    Bytes heard;
+    peer->mesh->connections()[0]->onMessageReceived_Sig.add(
+        [&](SocketConnection::Bytes bytes) { heard.insert(heard.end(), bytes.begin(), bytes.end()); });
     ASSERT_TRUE(until([&] { return level.gameInProgress(); }));
     ASSERT_TRUE(until([&] { return level.player_1()->controlsEnabled(); }));
+
+    // Held still, the level sends nothing more, and its last frame's ball and figure can be read back byte for byte.
+    // The kick-up comes after that frame's update, so one more runs.
+    frames(1);
+    platform::Engine::instance().setPlaying(false);
+    frames(30);
+    const sport::IBall& ball = *level.ball();
+    const sport::QelPlayer& own = *level.player_1();
+    const auto offset = [&](Point place) { return sentPlace(place); };
+    const Point ballAt = offset({ball.x(), ball.y()});
+    const Point ownAt = offset({own.x(), own.y()});
+    const Point ownVelocity = own.body()->velocity();
+    const Bytes lastFrame =
+        Stream()
+            .ball(static_cast<float>(ballAt.x), static_cast<float>(ballAt.y), static_cast<float>(ball.getVelocity().x),
+                  static_cast<float>(ball.getVelocity().y), static_cast<float>(ball.angularVel()),
+                  static_cast<float>(ball.rotation()))
+            .player(static_cast<float>(ownAt.x), static_cast<float>(ownAt.y), static_cast<float>(ownVelocity.x),
+                    static_cast<float>(ownVelocity.y))
+            .bytes;
+    ASSERT_GE(heard.size(), lastFrame.size());
+    EXPECT_EQ(Bytes(heard.end() - std::ssize(lastFrame), heard.end()), lastFrame);
+    platform::Engine::instance().setPlaying(true);
 
     const double start = level.player_1()->x();
     keyDown("Right");
