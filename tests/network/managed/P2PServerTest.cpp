@@ -204,6 +204,19 @@ TEST_F(Server, StartsOnlyWhenEveryClaimedSlotIsReadyAndObeysOnlyTheDeviceItOrder
     EXPECT_EQ(server->localMeshNetwork()->myIndex(), 0);
 }
 
+TEST_F(Server, AGuestLostWhileItBuildsItsLinksLeavesTheHostWaiting) {
+    claim(bob);
+    server->setReadyState(true);
+    send(bob, bob.record("_setReady", Value::map({{"state", true}})));
+    ASSERT_EQ(server->state(), P2PServer::STATE_GAME_INIT);
+    events.clear();
+    bob.game->close();
+    runFor(1);
+    EXPECT_THAT(events, ElementsAre("_slotFree 1"));
+    EXPECT_EQ(server->state(), P2PServer::STATE_GAME_INIT);
+    EXPECT_EQ(server->localMeshNetwork(), nullptr);
+}
+
 TEST_F(Server, ClosingTellsTheDevicesAndTheLobby) {
     claim(bob);
     send(cid, cid.record("_slotReq", Value::map({{"username", "cid"}})), true);
