@@ -152,6 +152,7 @@ TEST_F(Server, BelievesNobodyWhoSpeaksInAnothersNameOrSendsDamagedRecords) {
                                  bob.record("_slotUpdReq", Value::map({{"username", "b"}, {"IP", "127.0.0.256"}}))})
         send(bob, damaged);
     send(cid, cid.record("_SrvUpd", Value::map({{"name", "fake"}, {"totalSlots", 2}, {"freeSlots", 2}}), host), true);
+    send(cid, cid.record("_slotReq", Value::map({{"username", "x"}}), bob.peerID()), true);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(cid.answers(), IsEmpty());
     EXPECT_EQ(server->slots()[0]->name, "ann");
