@@ -27,6 +27,7 @@ void SocketConnection::construct() {
     Object::construct();
     wifiInfo_->onWifiConnectionChange_Sig().add(this, &SocketConnection::applyWifiRule);
     applyWifiRule();
+    if (!platform::Runtime::exists()) return;
     platform::Runtime& runtime = platform::Runtime::current();
     runtime.onDeactivate_Sig.add(this, [this] { appIsDeactivated_ = true; });
     runtime.onActivate_Sig.add(this, [this] { appIsDeactivated_ = false; });
@@ -35,8 +36,10 @@ void SocketConnection::construct() {
 void SocketConnection::onDispose() {
     onStateChange_Sig.removeAll();
     onMessageReceived_Sig.removeAll();
-    platform::Runtime::current().onDeactivate_Sig.removeAll(this);
-    platform::Runtime::current().onActivate_Sig.removeAll(this);
+    if (platform::Runtime::exists()) {
+        platform::Runtime::current().onDeactivate_Sig.removeAll(this);
+        platform::Runtime::current().onActivate_Sig.removeAll(this);
+    }
     flushOutputBuffers();
     closeSockets();
     if (wifiInfo_) wifiInfo_->onWifiConnectionChange_Sig().remove(this, &SocketConnection::applyWifiRule);
