@@ -168,6 +168,17 @@ TEST_F(Client, BuildsItsLinksOnceAndClosesThemWhenTheyNeverCameUp) {
     EXPECT_THAT(host.heard, ElementsAre("_slotReq", "_slotClm"));
 }
 
+TEST_F(Client, AHostLostBeforeTheClaimIsAcceptedDropsTheDeviceAndARefusalWaits) {
+    send(host, host.record("_ReqRej", Value::map({{"status", "Server full"}, {"destination", ""}})));
+    EXPECT_THAT(states, ElementsAre(4, 3));
+    runFor(16);
+    EXPECT_THAT(states, ElementsAre(4, 3));
+    host.game->close();
+    runFor(1);
+    EXPECT_THAT(states, ElementsAre(4, 3, 1));
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(Client, ASilentHostIsDroppedAndEveryMirroredSlotFreed) {
     admit();
     events.clear();

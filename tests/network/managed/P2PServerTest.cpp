@@ -203,6 +203,13 @@ TEST_F(Server, StartsOnlyWhenEveryClaimedSlotIsReadyAndObeysOnlyTheDeviceItOrder
     EXPECT_FALSE(server->startGame());
     ASSERT_NE(server->localMeshNetwork(), nullptr);
     EXPECT_EQ(server->localMeshNetwork()->myIndex(), 0);
+
+    // A guest lost in the match frees its slot; the match keeps its links.
+    bob.game->close();
+    runFor(1);
+    EXPECT_EQ(server->freeSlots(), 1);
+    EXPECT_EQ(server->state(), P2PServer::STATE_GAME_PLAYING);
+    EXPECT_NE(server->localMeshNetwork(), nullptr);
 }
 
 TEST_F(Server, AGuestLostWhileItBuildsItsLinksLeavesTheHostWaiting) {
