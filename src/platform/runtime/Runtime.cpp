@@ -12,6 +12,7 @@
 #include "platform/storage/SaveFile.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -25,6 +26,10 @@ struct CurrentRuntime {
     Weak<Runtime> runtime;
 };
 
+/// Pictures and their pixels come and go in large blocks. Left to itself, the allocator raises the size from which a block
+/// has pages of its own each time such a block is freed, so that later ones fill the heap, which never shrinks again.
+constexpr int LARGEST_HEAP_BLOCK = 128 * 1024;
+
 bool isWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char byte) { return byte <= ' '; };
     return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
@@ -34,6 +39,7 @@ bool isWebAddress(std::string_view url) {
 
 Runtime::Runtime(Params params) : params_(std::move(params)) {
     if (exists()) throw Error("Only one runtime can run at a time");
+    mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
     saves_ = std::make_unique<SaveFile>(dataFolder());
     openDisplay();
     if (params_.mode == Mode::WINDOW) Mixer::instance().openDevice();
