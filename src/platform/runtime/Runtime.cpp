@@ -26,9 +26,10 @@ struct CurrentRuntime {
     Weak<Runtime> runtime;
 };
 
-/// Pictures and their pixels come and go in large blocks. Left to itself, the allocator raises the size from which a block
-/// has pages of its own each time such a block is freed, so that later ones fill the heap, which never shrinks again.
-constexpr int LARGEST_HEAP_BLOCK = 128 * 1024;
+/// Pictures and their pixels come and go in large blocks. Left to itself, the allocator raises the size from which a
+/// block has pages of its own each time such a block is freed, so that later ones fill the heap, which never shrinks
+/// again.
+constexpr int LARGEST_HEAP_BLOCK = 1024 * 1024;
 
 bool isWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char byte) { return byte <= ' '; };
@@ -130,11 +131,13 @@ void Runtime::waitForTurn() {
         ++virtualSteps_;
         return;
     }
+    // Work that was handed on to the next turn, such as loading the next few files, does not wait for an update.
+    if (Turn::hasPostedTasks()) return;
     const double now = Time::seconds();
     const double untilUpdate = active_ ? pacer_.nextUpdateTime() - now : HUGE_VAL;
     if (untilUpdate <= LONGEST_SLEEP_SECONDS) {
         std::this_thread::sleep_for(std::chrono::duration<double>(untilUpdate));
-    } else if (events_.empty() && !Turn::hasPostedTasks()) {
+    } else if (events_.empty()) {
         const double untilTimer = Timer::nextDueTime().value_or(HUGE_VAL) - now;
         window_->waitForEvent(std::clamp(untilTimer, 0.0, LONGEST_SLEEP_SECONDS));
     }
