@@ -53,8 +53,8 @@ void rallyFrame(benchmark::State& state) {
 }
 
 /// Updates of a match, drawing aside, while the bot returns every ball. "realtime" is how many times faster than the
-/// game's own 60 updates a second they run; "allocating_quiet_frames" counts updates that spawned nothing and still
-/// allocated.
+/// game's own 60 updates a second they run. A quiet update is one in which no game or display object came or went and
+/// no sound started; "allocating_quiet_frames" counts those that still allocated.
 void matchLogic(benchmark::State& state) {
     bench::TennisRun tennis;
     tennis.toMainMenu();
@@ -68,6 +68,7 @@ void matchLogic(benchmark::State& state) {
         state.PauseTiming();
         tennis.game().playBot(tennis.driver(), drive::BotMode::STRONG);
         const auto living = bench::livingObjects(tennis.driver());
+        const std::size_t sounds = tennis.driver().soundLog().size();
         state.ResumeTiming();
 
         const std::size_t before = bench::allocationCount();
@@ -76,7 +77,7 @@ void matchLogic(benchmark::State& state) {
 
         state.PauseTiming();
         const auto after = bench::livingObjects(tennis.driver());
-        if (std::ranges::includes(living, after)) {
+        if (living == after && tennis.driver().soundLog().size() == sounds) {
             ++quietFrames;
             quietAllocations += allocations;
             if (allocations > 0) ++allocatingQuietFrames;
