@@ -1,5 +1,6 @@
 #include "drive/games/FramedGame.h"
 #include "drive/games/Games.h"
+#include "drive/games/TennisMatch.h"
 #include "tennis/WobbetTennis.h"
 
 namespace drive {
@@ -8,8 +9,15 @@ namespace {
 class TennisGame final : public FramedGame {
 public:
     platform::Ref<platform::Object> createApplication() override { return platform::make<tennis::WobbetTennis>(); }
-    void describeMatch(const platform::Value& /*state*/) const override {}
-    void playBot(Driver& /*driver*/, BotMode /*mode*/) override {}
+
+    void describeMatch(const platform::Value& state) const override {
+        if (describeTennisMatch(state)) state.set("bot", bot_.tally().toValue());
+    }
+
+    void playBot(Driver& driver, BotMode mode) override { bot_.play(driver, mode); }
+
+private:
+    TennisBot bot_;
 };
 
 const GameEntry entry("tennis", []() -> std::unique_ptr<Game> { return std::make_unique<TennisGame>(); });
