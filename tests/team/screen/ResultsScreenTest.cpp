@@ -153,6 +153,19 @@ TEST_F(TeamResults, TheWinnerSharesForADiamondOnceAndALateAnswerPaysByTheViewSho
     EXPECT_EQ(answer(services().socialNetwork->posts.at(0).answer, Outcome::FINISHED), std::pair(0, 1));
 }
 
+TEST_F(TeamResults, FourthPlaceCriesBesideThePodiumAndEarnsNoShare) {
+    // Out in the semi-final on aggregate, then beaten for third place.
+    showCup("WWWDLDL");
+    ASSERT_EQ(screen().visibleScreen(), ResultsScreen::WINNER_SCREEN);
+    EXPECT_EQ(screen().playerCupPosition(), 4);
+    EXPECT_EQ(std::ranges::count(visibleTextures(), "head_" + Cup::currentPlayerID()), 1);
+    EXPECT_TRUE(std::ranges::any_of(visibleTextures(), [](const std::string& name) {
+        return name.starts_with("Player_Cry");
+    }));
+    EXPECT_EQ(share(), std::pair(0, 0));
+    EXPECT_FALSE(sport::UserData::current().globalStats().getBool(UserDataGlobalPID::victoryShared));
+}
+
 TEST_F(TeamResults, InvitationsPayADiamondThenCoinsUpToTen) {
     showCup("WWWWWWW");
     EXPECT_EQ(invite(Outcome::CANCELLED), std::pair(0, 0));
