@@ -65,6 +65,9 @@ TEST_F(TeamTwoPlayers, TheFeeOfExactly250StartsTheMatchWithBothPlayers) {
     const std::string player2 = side(2);
     tap("btn_ico_play");
     frames(30);
+    // The bubble hangs over the play button in the corner, and none of it is cut off.
+    const double digitHalfWidth = 9;
+    EXPECT_LE(locate("0", -1).x + digitHalfWidth, stage().stageWidth());
     tap("btn_ico_okay");
     awaitScreen("SS_MP_SCREEN");
 
