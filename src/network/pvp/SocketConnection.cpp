@@ -126,8 +126,11 @@ void SocketConnection::onClientClosed() {
 
 void SocketConnection::onData(Bytes bytes) {
     if (!everListened_ && onMessageReceived_Sig.numListeners() == 0) {
-        // Past the bound the peer is sending far more than a start takes: the rest is of no use.
-        if (heldBack_.size() + bytes.size() <= MAX_HELD_BACK_BYTES)
+        // Past the bound the peer sends far more than a start takes. A gap would garble the stream, so it all goes.
+        heldBackOverflowed_ = heldBackOverflowed_ || heldBack_.size() + bytes.size() > MAX_HELD_BACK_BYTES;
+        if (heldBackOverflowed_)
+            heldBack_.clear();
+        else
             heldBack_.insert(heldBack_.end(), bytes.begin(), bytes.end());
         return;
     }

@@ -31,7 +31,7 @@ public:
     static constexpr const char* STATE_C_RECONNECT = "st_CReconnect";
 
     static constexpr int DEFAULT_PORT = 7824;
-    /// What arrives before anyone listens is kept for the first listener, up to this much.
+    /// What arrives before anyone listens is kept for the first listener, unless it comes to more than this.
     static constexpr std::size_t MAX_HELD_BACK_BYTES = 64 * 1024;
 
     using Bytes = std::span<const std::uint8_t>;
@@ -110,6 +110,7 @@ private:
     int port_ = 0;
     bool appIsDeactivated_ = false;
     bool everListened_ = false;
+    bool heldBackOverflowed_ = false;
     std::vector<std::uint8_t> heldBack_;
 };
 

@@ -13,9 +13,13 @@ namespace network {
 class DeviceTest : public support::NetworkTest {
 protected:
     void SetUp() override {
-        platform::Runtime::Params params;
-        params.options.dataFolder = folder_.path();
-        runtime_ = std::make_unique<platform::Runtime>(params);
+        startRuntime();
+        NetworkTest::SetUp();
+    }
+    /// Ends the runtime, and with it all class state, and starts another on the same saves.
+    void restartRuntime() {
+        runtime_.reset();
+        startRuntime();
         NetworkTest::SetUp();
     }
     void TearDown() override {
@@ -24,6 +28,12 @@ protected:
     }
 
 private:
+    void startRuntime() {
+        platform::Runtime::Params params;
+        params.options.dataFolder = folder_.path();
+        runtime_ = std::make_unique<platform::Runtime>(params);
+    }
+
     platform::TemporaryFolder folder_;
     std::unique_ptr<platform::Runtime> runtime_;
 };

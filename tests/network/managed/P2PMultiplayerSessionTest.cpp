@@ -40,6 +40,12 @@ TEST_F(Sessions, ConnectJoinsTheLobbyOnceAndALostLobbyIsReportedEachTime) {
     EXPECT_EQ(session->getMainHubGroupSpec().toString(), "prm/225.225.0.1:32014/lobby");
     session->connect("bob");
     EXPECT_EQ(session->userName(), "ann");
+    // Another group's failure is no loss of the lobby.
+    const auto broken = make<platform::PeerGroup>(session->connection(), "no group");
+    runFor(1.5);
+    EXPECT_EQ(statuses.back(), P2PMultiplayerSession::CONNECTED_CHAT);
+    EXPECT_EQ(losses, 3);
+    broken->dispose();
 
     session->close();
     EXPECT_EQ(session->status(), P2PMultiplayerSession::DISCONNECTED);

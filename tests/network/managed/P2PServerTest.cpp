@@ -152,6 +152,7 @@ TEST_F(Server, BelievesNobodyWhoSpeaksInAnothersNameOrSendsDamagedRecords) {
                                  bob.record("_slotUpdReq", Value::map({{"username", "b"}, {"IP", "127.0.0.256"}}))})
         send(bob, damaged);
     send(cid, cid.record("_SrvUpd", Value::map({{"name", "fake"}, {"totalSlots", 2}, {"freeSlots", 2}}), host), true);
+    send(cid, cid.record("_slotReq", Value::map({{"username", "x"}}), bob.peerID()), true);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(cid.answers(), IsEmpty());
     EXPECT_EQ(server->slots()[0]->name, "ann");
@@ -202,6 +203,26 @@ TEST_F(Server, StartsOnlyWhenEveryClaimedSlotIsReadyAndObeysOnlyTheDeviceItOrder
     EXPECT_FALSE(server->startGame());
     ASSERT_NE(server->localMeshNetwork(), nullptr);
     EXPECT_EQ(server->localMeshNetwork()->myIndex(), 0);
+
+    // A guest lost in the match frees its slot; the match keeps its links.
+    bob.game->close();
+    runFor(1);
+    EXPECT_EQ(server->freeSlots(), 1);
+    EXPECT_EQ(server->state(), P2PServer::STATE_GAME_PLAYING);
+    EXPECT_NE(server->localMeshNetwork(), nullptr);
+}
+
+TEST_F(Server, AGuestLostWhileItBuildsItsLinksLeavesTheHostWaiting) {
+    claim(bob);
+    server->setReadyState(true);
+    send(bob, bob.record("_setReady", Value::map({{"state", true}})));
+    ASSERT_EQ(server->state(), P2PServer::STATE_GAME_INIT);
+    events.clear();
+    bob.game->close();
+    runFor(1);
+    EXPECT_THAT(events, ElementsAre("_slotFree 1"));
+    EXPECT_EQ(server->state(), P2PServer::STATE_GAME_INIT);
+    EXPECT_EQ(server->localMeshNetwork(), nullptr);
 }
 
 TEST_F(Server, ClosingTellsTheDevicesAndTheLobby) {

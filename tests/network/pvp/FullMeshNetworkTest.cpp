@@ -231,5 +231,22 @@ TEST_F(FullMeshNetworkTest, WhatArrivesBeforeAnyoneListensIsKeptForTheFirstListe
     EXPECT_EQ(second.text, " late");
 }
 
+TEST_F(FullMeshNetworkTest, AFloodBeforeAnyoneListensIsDroppedWhole) {
+    Device host("127.0.0.1");
+    Device guest("127.0.0.2");
+    host.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 0);
+    guest.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 1);
+    ASSERT_TRUE(runUntil([&] { return host.allConnected() && guest.allConnected(); }));
+    guest.link(0).sendData(bytesOf("early"));
+    guest.link(0).sendData(std::vector<std::uint8_t>(Link::MAX_HELD_BACK_BYTES, 'x'));
+    guest.link(0).sendData(bytesOf("more"));
+    runFor(1);
+
+    Heard first(host.link(0));
+    guest.link(0).sendData(bytesOf("late"));
+    ASSERT_TRUE(runUntil([&] { return !first.text.empty(); }));
+    EXPECT_EQ(first.text, "late");
+}
+
 } // namespace
 } // namespace network
