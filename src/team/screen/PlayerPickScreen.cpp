@@ -44,7 +44,6 @@ void PlayerPickScreen::construct() {
     diamondDisplay_ = addChild(sport::makeDiamondCounter());
     coinDisplay_ = addChild(sport::makeCoinCounter());
     statDisplay_ = addChild(make<PlayerStatDisplay>());
-    registerActiveObject(groupPicker_);
     deactivateScreen();
     hideScreen();
 }
