@@ -18,6 +18,7 @@
 #include <fmt/ranges.h>
 
 #include <map>
+#include <set>
 
 namespace team {
 namespace {
@@ -113,6 +114,102 @@ Snapshot snapshot() {
     }
     for (const Match* match : Cup::matches()) taken.scores.emplace_back(match->team1Score, match->team2Score);
     return taken;
+}
+
+TEST_F(TeamCupModel, EveryRosterPlayerButTheDefaultOnePlaysForACupTeam) {
+    EXPECT_EQ(TeamPresets::getPlayersTeamID(sport::PlayerPresets::DEFAULT), TeamPresets::DEFAULT);
+    std::set<std::string> flags;
+    std::vector<std::vector<std::string>> rosters;
+    for (std::size_t team = 1; team < TeamPresets::list.size(); ++team) {
+        const Team& record = *TeamPresets::getTeam(TeamPresets::list[team]);
+        EXPECT_GE(record.players.size(), 7U) << record.ID;
+        for (const std::string& playerID : record.players)
+            EXPECT_EQ(TeamPresets::getPlayersTeamID(playerID), record.ID);
+        flags.insert(TeamPresets::getPlayerFlagTextureName(record.players.front()));
+        rosters.push_back(record.players);
+    }
+    EXPECT_EQ(flags.size(), 8U);
+    EXPECT_FALSE(flags.contains(TeamPresets::defaultFlagTextureName));
+    EXPECT_EQ(TeamPresets::getNumOfAvailablePlayers(), std::ssize(sport::PlayerPresets::list()));
+    EXPECT_EQ(TeamPresets::getTeamName(TeamPresets::TEAM_3), "Team 3 Name");
+
+    EXPECT_EQ(TeamPresets::getPlayersTeamID("nobody"), std::nullopt);
+    EXPECT_EQ(TeamPresets::getPlayerFlagTextureName("nobody"), TeamPresets::defaultFlagTextureName);
+    EXPECT_EQ(TeamPresets::getPlayerTeamName("nobody"), "");
+    EXPECT_EQ(TeamPresets::getTeam("TEAM_9"), nullptr);
+
+    TeamPresets::initTeams();
+    for (std::size_t team = 1; team < TeamPresets::list.size(); ++team)
+        EXPECT_EQ(TeamPresets::getTeam(TeamPresets::list[team])->players, rosters[team - 1])
+            << "replaced, not extended";
+    const Team& first = *TeamPresets::getTeam(TeamPresets::TEAM_1);
+    for (const std::string& playerID : first.players) sport::PlayerPresets::getPlayer(playerID)->setLocked(true);
+    EXPECT_EQ(TeamPresets::getNumOfUnlockedPlayersInTeam(TeamPresets::TEAM_1), 0);
+}
+
+TEST_F(TeamCupModel, NodesAndTablesFollowTheirScores) {
+    struct Case {
+        Score firstLeg;
+        Score secondLeg;
+        std::optional<std::string> winner;
+    };
+    const auto firstLeg = make<MatchHO_1>("first", TeamPresets::TEAM_1, TeamPresets::TEAM_2);
+    const auto secondLeg = make<MatchHO_2>("second", firstLeg);
+    for (const Case& tie : {Case{{-1, -1}, {-1, -1}, std::nullopt},
+                            {{2, 1}, {0, 1}, std::nullopt},
+                            {{2, 1}, {1, 1}, TeamPresets::TEAM_1},
+                            {{0, 3}, {2, 0}, TeamPresets::TEAM_2},
+                            {{-1, -1}, {0, 1}, TeamPresets::TEAM_2}}) {
+        play(*firstLeg, tie.firstLeg.first, tie.firstLeg.second);
+        play(*secondLeg, tie.secondLeg.first, tie.secondLeg.second);
+        EXPECT_EQ(secondLeg->winner(), tie.winner) << tie.firstLeg.first << tie.secondLeg.first;
+        EXPECT_EQ(firstLeg->winner(), TeamPresets::TEAM_1) << "whatever the score";
+    }
+    EXPECT_EQ(secondLeg->getTeamScore(TeamPresets::TEAM_3), Match::NO_SCORE);
+    EXPECT_EQ(secondLeg->getOpponent(TeamPresets::TEAM_3), std::nullopt);
+    secondLeg->setTeamScore(TeamPresets::TEAM_3, 5);
+    EXPECT_EQ(Score(secondLeg->team1Score, secondLeg->team2Score), Score(0, 1));
+
+    Group pair("A", "GROUP A Name", TeamPresets::defaultFlagTextureName, {TeamPresets::TEAM_1, TeamPresets::TEAM_2});
+    pair.generateMatches(Group::ALL_VS_ALL_2X);
+    ASSERT_EQ(pair.matches().size(), 1U);
+    EXPECT_EQ(pair.getOtherMatch(*pair.matches().front()), nullptr);
+    EXPECT_EQ(pair.winner(), std::nullopt);
+    play(*pair.matches().front(), 1, 3);
+    const std::vector<TeamResult> table = pair.teamResults();
+    EXPECT_EQ(table[0].teamID, TeamPresets::TEAM_2);
+    EXPECT_EQ(table[0].scorePoints, 3);
+    EXPECT_DOUBLE_EQ(table[0].subPoints, 0.52);
+    EXPECT_DOUBLE_EQ(table[1].subPoints, 0.48);
+    EXPECT_EQ(pair.getRelativeGroupPosition(TeamPresets::TEAM_1), 2);
+    pair.resetAllMatchResults();
+    play(*pair.matches().front(), 0, 0);
+    for (const TeamResult& row : pair.teamResults()) EXPECT_EQ(row.scorePoints + row.subPoints, 1.5) << row.teamID;
+
+    Group three("A", "", "", {"t1", "t2", "t3"});
+    three.generateMatches(Group::ALL_VS_ALL);
+    three.generateMatches("knock-out");
+    std::vector<std::string> fixtures;
+    for (const Match* match : three.matches())
+        fixtures.push_back(fmt::format("{} {}-{}", match->matchID(), *match->team1ID(), *match->team2ID()));
+    EXPECT_THAT(fixtures, ElementsAre("A_M_H1 t1-t2", "A_M_O2 t2-t1", "A_M_H3 t1-t3", "A_M_O4 t3-t1", "A_M_H5 t2-t3",
+                                      "A_M_O6 t3-t2"));
+    EXPECT_EQ(three.getOtherMatch(*three.matches()[2]), nullptr) << "one team is left";
+    Group four("B", "", "", {"t1", "t2", "t3", "t4"});
+    four.generateMatches(Group::ALL_VS_ALL_2X);
+    ASSERT_EQ(four.matches().size(), 6U);
+    EXPECT_EQ(four.matches()[5]->matchID(), "B_M6");
+    EXPECT_EQ(four.getOtherMatch(*four.matches()[0]), four.matches()[5]);
+
+    std::vector<TeamResult> rows{{"draws", 0, 0, 1, 0.6},
+                                 {"wins", 0, 0, 3, 0.4},
+                                 {"level", 0, 0, 1, 0.6},
+                                 {"ahead", 0, 0, 4, 0.51},
+                                 {"behind", 0, 0, 4, 0.5}};
+    TeamResult::sort(rows);
+    std::vector<std::string> order;
+    for (const TeamResult& row : rows) order.push_back(row.teamID);
+    EXPECT_THAT(order, ElementsAre("ahead", "behind", "wins", "draws", "level"));
 }
 
 TEST_F(TeamCupModel, TheBracketFollowsTheGroupsAndTheTiesAsTheyAreDecided) {
