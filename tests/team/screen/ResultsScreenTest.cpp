@@ -159,9 +159,8 @@ TEST_F(TeamResults, FourthPlaceCriesBesideThePodiumAndEarnsNoShare) {
     ASSERT_EQ(screen().visibleScreen(), ResultsScreen::WINNER_SCREEN);
     EXPECT_EQ(screen().playerCupPosition(), 4);
     EXPECT_EQ(std::ranges::count(visibleTextures(), "head_" + Cup::currentPlayerID()), 1);
-    EXPECT_TRUE(std::ranges::any_of(visibleTextures(), [](const std::string& name) {
-        return name.starts_with("Player_Cry");
-    }));
+    EXPECT_TRUE(
+        std::ranges::any_of(visibleTextures(), [](const std::string& name) { return name.starts_with("Player_Cry"); }));
     EXPECT_EQ(share(), std::pair(0, 0));
     EXPECT_FALSE(sport::UserData::current().globalStats().getBool(UserDataGlobalPID::victoryShared));
 }
