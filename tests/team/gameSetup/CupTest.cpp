@@ -389,6 +389,43 @@ TEST_F(TeamCupModel, ALoadDerivesOnlyWhatTheStoreAllows) {
     EXPECT_EQ(Cup::nextMatch()->team1ID(), TeamPresets::TEAM_3);
 }
 
+TEST_F(TeamCupModel, ASaveThatCannotBeRebuiltIsReportedAndGivesWayToANewCup) {
+    const std::vector<std::pair<const char*, Value>> damages{
+        {"currentCupLevel", 9},
+        {"cupState", 7},
+        {"currentPlayerID", 12},
+        {"B_M1", Value::map({{"s1", "two"}, {"s2", 1}})},
+        {"KO_H_3", Value::map({{"s1", 1}})},
+        // The knock-out, with the group match of the user's team still to play.
+        {"cupState", Cup::KO_STATE},
+        // The end, with the knock-out still to play.
+        {"cupState", Cup::ENDED_STATE},
+    };
+    for (const auto& [key, value] : damages) {
+        SCOPED_TRACE(key);
+        startCup(TeamPresets::TEAM_3);
+        sport::Currency::getInstance().setCoins(1234);
+        {
+            ruze::DataStorage store(CupProgress::STORE_ID);
+            store.setTypeVerification(false);
+            store.set(key, value);
+            store.flushData();
+        }
+        testing::internal::CaptureStderr();
+        startAgain();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be rebuilt"));
+        EXPECT_EQ(Cup::cupState(), Cup::NONE_STATE);
+        EXPECT_EQ(Cup::currentTeamID(), "");
+        EXPECT_EQ(Cup::currentPlayerID(), "");
+        for (const Score& score : snapshot().scores) EXPECT_EQ(score, Score(-1, -1));
+        EXPECT_EQ(sport::Currency::getInstance().coins(), 1234);
+
+        testing::internal::CaptureStderr();
+        startAgain();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the new cup is saved";
+    }
+}
+
 // Many cups, each interrupted after every match: it goes on where it stood, and it ends with every team placed once
 // and its prize paid once.
 TEST_F(TeamCupModel, EveryCupResumesAtEveryStageAndEndsWithAFullPlacing) {
