@@ -33,8 +33,9 @@ constexpr double HOME_DISTANCE = 200;
 /// It takes a shot that clears the net by this much and lands this far inside the lines.
 constexpr double NET_CLEARANCE = 12;
 constexpr double SAFETY = 25;
-/// Two bots would rally for ever, so they stop after this many strikes. The number is odd: each wins its own serve.
-constexpr int LONGEST_RALLY = 5;
+/// Two bots would hold their serves for ever, and a set needs a lead of two games, so each point has a winner
+/// beforehand: the right side wins two of three, the left the third. The loser only serves.
+constexpr int POINTS_PER_ROUND = 3;
 
 struct KeyBinding {
     const char* left;
@@ -113,25 +114,23 @@ void TennisBot::play(Driver& driver, BotMode mode) {
     KeyNames keys;
     const TennisLevel* level = runningMatch();
     if (level && mode == BotMode::STRONG && !level->matchEnded() && platform::Engine::instance().playing()) {
-        countStrikes(*level);
+        countCalls(*level);
         const bool againstComputer = level->playerAI(tennis::LEFT) || level->playerAI(tennis::RIGHT);
-        if (againstComputer || strikes_ < LONGEST_RALLY) {
-            for (const PlayerSide side : {tennis::LEFT, tennis::RIGHT}) {
-                const TennisQelPlayer& player = level->player(side);
-                if (player.keyboardControlsEnabled() && player.controlsEnabled()) playSide(*level, player, keys);
-            }
+        const PlayerSide pointWinner = calls_ % POINTS_PER_ROUND == POINTS_PER_ROUND - 1 ? tennis::LEFT : tennis::RIGHT;
+        for (const PlayerSide side : {tennis::LEFT, tennis::RIGHT}) {
+            const TennisQelPlayer& player = level->player(side);
+            const int state = level->gameState();
+            const bool serves = state == PointState::toServe(side) || state == PointState::serving(side);
+            const bool plays = againstComputer || side == pointWinner || serves;
+            if (plays && player.keyboardControlsEnabled() && player.controlsEnabled()) playSide(*level, player, keys);
         }
     }
     hold(driver, std::move(keys));
 }
 
-void TennisBot::countStrikes(const TennisLevel& level) {
+void TennisBot::countCalls(const TennisLevel& level) {
     const int state = level.gameState();
-    if (state <= PointState::P_RIGHT_TO_SERVE)
-        strikes_ = 0;
-    else if (state != lastGameState_ &&
-             (state == PointState::P_LEFT_RECEIVING || state == PointState::P_RIGHT_RECEIVING))
-        ++strikes_;
+    if (state == PointState::ROUND_ENDED && state != lastGameState_) ++calls_;
     lastGameState_ = state;
 }
 

@@ -19,7 +19,8 @@ namespace drive {
 bool describeTennisMatch(const platform::Value& state);
 
 /// Plays every figure that listens to keys: it serves, runs to where the ball comes down, and swings when the shot
-/// would land in the other court. Two bots against each other end each rally after a few strikes, so that both score.
+/// would land in the other court. Two bots against each other end each rally after a few strikes, so that both score
+/// and the match ends.
 class TennisBot {
 public:
     /// Lets go of its keys while no match is running.
@@ -28,13 +29,14 @@ public:
 private:
     using KeyNames = std::set<std::string>;
 
-    void countStrikes(const tennis::TennisLevel& level);
+    void countCalls(const tennis::TennisLevel& level);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
     void hold(Driver& driver, KeyNames keys);
 
     KeyNames held_;
     std::optional<int> lastGameState_;
-    int strikes_ = 0;
+    /// Points, lets and faults called while the bot played.
+    int calls_ = 0;
 };
 
 } // namespace drive
