@@ -1,13 +1,25 @@
 #include "drive/games/TennisMatch.h"
 
 #include "drive/Driver.h"
+#include "platform/display/Display.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/framework/Engine.h"
-#include "ruze/levels/ALevel.h"
+#include "ruze/effects/Effect.h"
+#include "ruze/effects/EffectHolder.h"
+#include "ruze/objects/Collectible.h"
+#include "ruze/window/ExternalWindow.h"
 #include "sport/objects/MatchBall.h"
+#include "tennis/gameSetup/TGame.h"
+#include "tennis/gameSetup/TMatch.h"
+#include "tennis/gameSetup/TSet.h"
 #include "tennis/level/TennisLevel.h"
+#include "tennis/objects/AnnounceBubble.h"
 #include "tennis/objects/Net.h"
 #include "tennis/objects/TennisBall.h"
 #include "tennis/objects/TennisQelPlayer.h"
+#include "tennis/window/BonusWindow.h"
+#include "tennis/window/PauseWindow.h"
 
 #include <cmath>
 
@@ -16,96 +28,142 @@ namespace {
 
 using platform::Point;
 using platform::Value;
-using tennis::Court;
+using tennis::LEFT;
 using tennis::PlayerSide;
 using tennis::PointState;
+using tennis::RIGHT;
 using tennis::TennisLevel;
 using tennis::TennisQelPlayer;
 
-constexpr double BALL_GRAVITY = ruze::ALevel::GRAVITY.y * sport::MatchBall::defaultGravMassScale;
-constexpr double BALL_RADIUS = 8;
-/// The bot waits this far behind the place where the ball comes down to the height of a swing.
+/// The level's gravity on a ball in play.
+constexpr double BALL_GRAVITY = 300 * sport::MatchBall::defaultGravMassScale;
+/// A shot is good when it clears the net by this much and lands between these two distances behind it.
+constexpr double NET_CLEARANCE = 6;
+constexpr double SHORTEST_SHOT = 60;
+constexpr double LONGEST_SHOT = 290;
+/// A serve has the receiver's court only, but no one to outrun.
+constexpr double SHORTEST_SERVE = 40;
+constexpr double LONGEST_SERVE = 300;
+/// Below this height over the floor, a falling ball that has bounced is hit if it only clears the net.
+constexpr double LAST_CHANCE_HEIGHT = 40;
+/// The bot waits this far behind the ball's landing place, give or take the tolerance.
 constexpr double STANDOFF = 22;
-constexpr double SWING_HEIGHT = 45;
 constexpr double TOLERANCE = 6;
-/// Where it waits for the other's shot.
-constexpr double HOME_DISTANCE = 200;
-/// It takes a shot that clears the net by this much and lands this far inside the lines.
-constexpr double NET_CLEARANCE = 12;
-constexpr double SAFETY = 25;
-/// Two bots would hold their serves for ever, and a set needs a lead of two games, so each point has a winner
-/// beforehand: the right side wins two of three, the left the third. The loser only serves.
+/// Where it waits while the ball is on the other side, from the net, as a share of its half.
+constexpr double HOME_SHARE = 0.55;
+/// Two bots would rally for ever, so after this many hits only one of them plays on. Which one is known before the
+/// point: a set needs a lead of two games, so the server cannot always win. The right side wins two points of three.
+constexpr int LONGEST_RALLY = 5;
 constexpr int POINTS_PER_ROUND = 3;
+/// Ten minutes of play without a call.
+constexpr int HANG_FRAMES = 60 * 60 * 10;
+/// A call follows its bounce within the same step; this leaves room for the order of the updates.
+constexpr int JUDGEMENT_FRAMES = 3;
 
 struct KeyBinding {
     const char* left;
     const char* right;
+    const char* jump;
     const char* hit;
 };
-constexpr KeyBinding WASD{"A", "D", "S"};
-constexpr KeyBinding ARROWS{"Left", "Right", "Down"};
+constexpr KeyBinding WASD{"A", "D", "W", "S"};
+constexpr KeyBinding ARROWS{"Left", "Right", "Up", "Down"};
 
 const TennisLevel* runningMatch() {
     const platform::Engine* engine = platform::Engine::current();
     const auto* level = engine ? dynamic_cast<const TennisLevel*>(engine->state()) : nullptr;
-    return level && !level->isDisposed() && level->player_2() && level->currentSet() ? level : nullptr;
+    return level && !level->isDisposed() && level->player_2() ? level : nullptr;
 }
 
-Value describe(const TennisQelPlayer& player, int score) {
-    return Value::map({{"id", player.name()}, {"x", player.x()}, {"y", player.y()}, {"score", score}});
+Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int points) {
+    const int idx = player.playerIdx();
+    return Value::map({{"id", player.name()},
+                       {"x", player.x()},
+                       {"y", player.y()},
+                       {"score", points},
+                       {"games", match.sets().empty() ? 0 : match.sets().back()->gamesWon(idx)},
+                       {"sets", match.sets().empty() ? 0 : match.setsWonByPlayerIndex(idx)}});
 }
 
-/// The time until a ball at height `rise` above its resting place, rising at `-vy`, comes down to `height`; none when
-/// it never gets there.
-std::optional<double> secondsUntilDownTo(double rise, double vy, double height) {
-    const double drop = rise - height;
-    const double discriminant = vy * vy + 2 * BALL_GRAVITY * drop;
+/// All points played in the match.
+int pointsPlayed(const tennis::TMatch& match) {
+    int points = 0;
+    for (const auto& set : match.sets())
+        for (const auto& game : set->games()) points += game->p1Score() + game->p2Score();
+    return points;
+}
+
+/// The first moment at which a ball from `from` with that velocity comes down to the height `y`.
+std::optional<double> timeToFall(Point from, Point velocity, double y) {
+    const double drop = y - from.y;
+    const double discriminant = velocity.y * velocity.y + 2 * BALL_GRAVITY * drop;
     if (discriminant < 0) return {};
-    const double seconds = (std::sqrt(discriminant) - vy) / BALL_GRAVITY;
-    return seconds >= 0 ? std::optional(seconds) : std::nullopt;
+    return (std::sqrt(discriminant) - velocity.y) / BALL_GRAVITY;
 }
 
-double heightAbove(const TennisLevel& level, double y) { return level.groundY() - BALL_RADIUS - y; }
+struct Flight {
+    /// At the floor.
+    double landingX = 0;
+    /// How far the ball passes over the top of the net; negative when it hits it.
+    double netClearance = 0;
+};
 
-/// Whether a ball sent off at `velocity` from where it is clears the net and lands well inside the court of the side
-/// `target`.
-bool landsIn(const TennisLevel& level, Point velocity, PlayerSide target) {
-    const sport::IBall& ball = *level.ball();
-    const double netX = level.netX();
-    const int inward = -tennis::outward(target);
-    if (velocity.x * inward >= 0) return false;
-    const double toNet = (netX - ball.x()) / velocity.x;
+std::optional<Flight> flight(const TennisLevel& level, Point from, Point velocity) {
+    const double radius = level.tennisBall().radius();
+    const std::optional<double> landing = timeToFall(from, velocity, level.groundY() - radius);
+    if (!landing) return {};
+    Flight path{.landingX = from.x + velocity.x * *landing};
     const double netTop = level.court().net().y() - level.court().net().netWidth() / 2.0;
-    if (toNet > 0) {
-        const double yAtNet = ball.y() + velocity.y * toNet + BALL_GRAVITY * toNet * toNet / 2;
-        if (yAtNet > netTop - BALL_RADIUS - NET_CLEARANCE) return false;
+    const double toNet = velocity.x == 0 ? -1 : (level.netX() - from.x) / velocity.x;
+    if (toNet < 0 || toNet > *landing) {
+        path.netClearance = -1;
+    } else {
+        const double yAtNet = from.y + velocity.y * toNet + BALL_GRAVITY * toNet * toNet / 2;
+        path.netClearance = netTop - radius - yAtNet;
     }
-    const std::optional<double> seconds = secondsUntilDownTo(heightAbove(level, ball.y()), velocity.y, 0);
-    if (!seconds) return false;
-    const double depth = (ball.x() + velocity.x * *seconds - netX) * tennis::outward(target);
-    return depth > level.court().net().netWidth() / 2.0 + SAFETY && depth < Court::LINE_DISTANCE - SAFETY;
+    return path;
 }
 
-/// Where the ball, as it flies now, comes down to the height of a swing; where it lands, if it is lower already.
-double meetingX(const TennisLevel& level) {
-    const sport::IBall& ball = *level.ball();
-    const Point velocity = ball.getVelocity();
-    const double rise = heightAbove(level, ball.y());
-    const std::optional<double> seconds = secondsUntilDownTo(rise, velocity.y, std::min(rise, SWING_HEIGHT));
-    return ball.x() + velocity.x * seconds.value_or(0);
+PlayerSide sideOf(const TennisQelPlayer& player) { return player.isLeftSide() ? LEFT : RIGHT; }
+
+const ruze::ExternalWindow* topWindow() {
+    const ruze::ExternalWindow* top = nullptr;
+    for (const auto& child : platform::Display::current()->stage().children())
+        if (const auto* window = child.as<ruze::ExternalWindow>()) top = window;
+    return top;
 }
 
 } // namespace
 
+Value TennisTally::toValue() const {
+    Value effects = Value::map({});
+    for (const auto& [type, count] : powerUps) effects.set(std::to_string(type), count);
+    return Value::map({{"points", points},
+                       {"hits", hits},
+                       {"playSeconds", playFrames / 60.0},
+                       {"aces", aces},
+                       {"lets", lets},
+                       {"faults", faults},
+                       {"doubleFaults", doubleFaults},
+                       {"outs", outs},
+                       {"hangs", hangs},
+                       {"bounces", bounces},
+                       {"unjudged", unjudged},
+                       {"matches", matches},
+                       {"matchesWon", matchesWon},
+                       {"powerUps", effects}});
+}
+
 bool describeTennisMatch(const Value& state) {
     const TennisLevel* level = runningMatch();
     if (!level) return false;
-    const sport::IBall& ball = *level->ball();
-    const Point velocity = ball.getVelocity();
+    const tennis::TennisBall& ball = level->tennisBall();
+    const tennis::TMatch& match = level->currentMatch();
     state.set("gameState", level->gameState());
-    state.set("ball", Value::map({{"x", ball.x()}, {"y", ball.y()}, {"vx", velocity.x}, {"vy", velocity.y}}));
-    state.set("players", Value::list({describe(level->player1(), level->player_1Score()),
-                                      describe(level->player2(), level->player_2Score())}));
+    state.set("ball",
+              Value::map({{"x", ball.x()}, {"y", ball.y()}, {"vx", ball.velocity().x}, {"vy", ball.velocity().y}}));
+    state.set("players", Value::list({describe(level->player1(), match, level->player_1Score()),
+                                      describe(level->player2(), match, level->player_2Score())}));
     state.set("matchEnded", level->matchEnded());
     return true;
 }
@@ -113,56 +171,201 @@ bool describeTennisMatch(const Value& state) {
 void TennisBot::play(Driver& driver, BotMode mode) {
     KeyNames keys;
     const TennisLevel* level = runningMatch();
-    if (level && mode == BotMode::STRONG && !level->matchEnded() && platform::Engine::instance().playing()) {
-        countCalls(*level);
-        const bool againstComputer = level->playerAI(tennis::LEFT) || level->playerAI(tennis::RIGHT);
-        const PlayerSide pointWinner = calls_ % POINTS_PER_ROUND == POINTS_PER_ROUND - 1 ? tennis::LEFT : tennis::RIGHT;
-        for (const PlayerSide side : {tennis::LEFT, tennis::RIGHT}) {
-            const TennisQelPlayer& player = level->player(side);
-            const int state = level->gameState();
-            const bool serves = state == PointState::toServe(side) || state == PointState::serving(side);
-            const bool plays = againstComputer || side == pointWinner || serves;
-            if (plays && player.keyboardControlsEnabled() && player.controlsEnabled()) playSide(*level, player, keys);
+    if (!level || mode == BotMode::OFF) {
+        seen_.reset();
+        return hold(driver, std::move(keys));
+    }
+    observe(*level);
+    if (topWindow()) {
+        hold(driver, {});
+        return dismissWindow(driver);
+    }
+    const bool againstComputer = level->player1AI() || level->playerAI(RIGHT);
+    const bool leftWins = pointsPlayed(level->currentMatch()) % POINTS_PER_ROUND == POINTS_PER_ROUND - 1;
+    if (!level->matchEnded()) {
+        for (const TennisQelPlayer* player : {&level->player1(), &level->player2()}) {
+            if (!player->keyboardControlsEnabled() || !player->controlsEnabled()) continue;
+            const bool winsThePoint = player->isLeftSide() == leftWins;
+            if (!againstComputer && !winsThePoint && rallyHits_ >= LONGEST_RALLY) continue;
+            if (mode == BotMode::STRONG)
+                playSide(*level, *player, keys);
+            else
+                serveBlindly(*level, *player, keys);
         }
     }
     hold(driver, std::move(keys));
 }
 
-void TennisBot::countCalls(const TennisLevel& level) {
+void TennisBot::observe(const TennisLevel& level) {
     const int state = level.gameState();
-    if (state == PointState::ROUND_ENDED && state != lastGameState_) ++calls_;
-    lastGameState_ = state;
+    const tennis::TMatch& match = level.currentMatch();
+    const tennis::TennisBall& ball = level.tennisBall();
+    Seen now{.gameState = state,
+             .lets = match.initialized() ? match.letCounter() : 0,
+             .faults = match.initialized() ? match.faultCounter() : 0,
+             .points = pointsPlayed(match),
+             .matchEnded = level.matchEnded(),
+             .ballY = ball.y(),
+             .ballVY = ball.velocity().y};
+    for (const auto& object : level.objects()) {
+        if (object->kill()) continue;
+        if (const auto* bubble = object.as<tennis::AnnounceBubble>()) {
+            if (const auto* image = dynamic_cast<const platform::Image*>(bubble->view()); image && image->texture())
+                ++now.bubbles[image->texture()->name()];
+        } else if (const auto* powerUp = object.as<ruze::Collectible>()) {
+            if (powerUp->effectHolder() && !powerUp->effectHolder()->effects().empty())
+                now.powerUp = powerUp->effectHolder()->effects().front()->effectType;
+        }
+    }
+
+    // A match met anew, as after a restart, may be in the middle of a point that the bot did not see begin.
+    if (!seen_) forgetPoint();
+    if (seen_) {
+        const Seen& before = *seen_;
+        const bool inPlay = state >= PointState::P_LEFT_TO_SERVE && state <= PointState::P_RIGHT_RECEIVING;
+        const bool wasInPlay =
+            before.gameState >= PointState::P_LEFT_TO_SERVE && before.gameState <= PointState::P_RIGHT_RECEIVING;
+        if (inPlay && !wasInPlay) forgetPoint();
+        if (inPlay) {
+            ++tally_.playFrames;
+            if (++pointFrames_ == HANG_FRAMES) ++tally_.hangs;
+        }
+        // Hits.
+        bool hit = false;
+        for (const PlayerSide side : {LEFT, RIGHT}) {
+            const bool served = before.gameState == PointState::serving(side) && state == PointState::served(side);
+            const bool returnedNow = before.gameState == PointState::receiving(side) &&
+                                     state == PointState::receiving(tennis::opposite(side));
+            if (served || returnedNow) {
+                hit = true;
+                ++tally_.hits;
+                ++rallyHits_;
+                bounces_ = {};
+                returned_ = returned_ || returnedNow;
+            }
+        }
+        // Calls.
+        for (const auto& [texture, count] : now.bubbles) {
+            const auto old = before.bubbles.find(texture);
+            const int added = count - (old == before.bubbles.end() ? 0 : old->second);
+            if (added <= 0) continue;
+            if (texture == "bubble_ace") tally_.aces += added;
+            if (texture == "bubble_out") tally_.outs += added;
+            if (texture == "bubble_net") tally_.lets += added;
+            if (texture == "bubble_fault") tally_.faults += added;
+            if (texture == "bubble_doublefault") tally_.doubleFaults += added;
+        }
+        if (now.points > before.points) tally_.points += now.points - before.points;
+        // A power-up that went while the match went on was collected.
+        if (before.powerUp && !now.powerUp && !now.matchEnded) ++tally_.powerUps[*before.powerUp];
+        if (now.matchEnded && !before.matchEnded) {
+            ++tally_.matches;
+            const TennisQelPlayer& winner =
+                level.player1().playerIdx() == match.winnerIdx() ? level.player1() : level.player2();
+            const TennisQelPlayer& loser = &winner == &level.player1() ? level.player2() : level.player1();
+            if (winner.keyboardControlsEnabled() && !loser.keyboardControlsEnabled()) ++tally_.matchesWon;
+        }
+        // Bounces: the ball turns upwards at the floor, unless a hit or the foot of the net turned it.
+        const double floorY = level.groundY() - ball.radius();
+        const bool atNet = std::abs(ball.x() - level.netX()) < level.court().net().netWidth() / 2.0 + ball.radius() + 2;
+        if (inPlay && !hit && !atNet && before.ballVY > 0 && now.ballVY <= 0 && ball.y() > floorY - 12)
+            countBounce(level, ball.x());
+        if (pendingJudgement_) {
+            if (state != *pendingJudgement_) {
+                pendingJudgement_.reset();
+            } else if (--judgementFrames_ == 0) {
+                ++tally_.unjudged;
+                pendingJudgement_.reset();
+            }
+        }
+    }
+    seen_ = std::move(now);
+}
+
+void TennisBot::forgetPoint() {
+    pointFrames_ = 0;
+    returned_ = false;
+    rallyHits_ = 0;
+    bounces_ = {};
+    pendingJudgement_.reset();
+}
+
+void TennisBot::countBounce(const TennisLevel& level, double ballX) {
+    const PlayerSide side = ballX < level.netX() ? LEFT : RIGHT;
+    const int state = level.gameState();
+    ++bounces_[static_cast<std::size_t>(side)];
+    ++tally_.bounces;
+    // Any landing ends the point but the first one of a ball that the other side played to this court.
+    const bool firstBounceOfAReturn =
+        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1;
+    const bool inCourt = std::abs(ballX - level.netX()) <= tennis::Court::LINE_DISTANCE;
+    const bool landedServe = state == PointState::served(tennis::opposite(side)) && inCourt;
+    if (!firstBounceOfAReturn && !landedServe && state != PointState::toLet(LEFT) &&
+        state != PointState::toLet(RIGHT)) {
+        pendingJudgement_ = state;
+        judgementFrames_ = JUDGEMENT_FRAMES;
+    }
 }
 
 void TennisBot::playSide(const TennisLevel& level, const TennisQelPlayer& player, KeyNames& keys) const {
-    const PlayerSide side = player.playerSide();
-    const PlayerSide other = tennis::opposite(side);
+    const PlayerSide side = sideOf(player);
+    const int facing = -tennis::outward(side);
     const int state = level.gameState();
+    const bool toServe = state == PointState::toServe(side);
+    const bool serving = state == PointState::serving(side);
+    const bool returning = state == PointState::receiving(side);
     const KeyBinding& binding = player.inputChannel() == 1 ? WASD : ARROWS;
-    const bool switched = player.switchedControls();
-    const char* leftKey = switched ? binding.right : binding.left;
-    const char* rightKey = switched ? binding.left : binding.right;
-    const bool hitHeld = held_.contains(binding.hit);
+    const tennis::TennisBall& ball = level.tennisBall();
+    const Point ballAt{ball.x(), ball.y()};
 
-    if (state == PointState::toServe(side)) {
-        if (!hitHeld) keys.insert(binding.hit);
+    if (toServe) {
+        if (!held_.contains(binding.hit)) keys.insert(binding.hit);
         return;
     }
-    if (PointState::mayHit(state, side) && player.inRange() && !hitHeld && landsIn(level, player.hitReflect(), other)) {
-        // The shot depends on the stride, which therefore has to stay as it is.
-        for (const char* key : {leftKey, rightKey})
-            if (held_.contains(key)) keys.insert(key);
-        keys.insert(binding.hit);
-        return;
+    if ((serving || returning) && player.inRange() && !held_.contains(binding.hit)) {
+        const std::optional<Flight> path = flight(level, ballAt, player.hitReflect());
+        const double depth = path ? (path->landingX - level.netX()) * facing : 0;
+        const bool clears = path && path->netClearance > NET_CLEARANCE;
+        const bool good = clears && depth > (serving ? SHORTEST_SERVE : SHORTEST_SHOT) &&
+                          depth < (serving ? LONGEST_SERVE : LONGEST_SHOT);
+        const bool lastChance = ball.velocity().y > 0 && ball.y() > level.groundY() - LAST_CHANCE_HEIGHT &&
+                                (serving || bounces_[static_cast<std::size_t>(side)] > 0);
+        if (good || (lastChance && clears && depth > 0 && depth < tennis::Court::HALF_SIZE)) {
+            // The shot depends on the stride, which therefore has to stay as it is.
+            for (const char* key : {binding.left, binding.right})
+                if (held_.contains(key)) keys.insert(key);
+            keys.insert(binding.hit);
+            return;
+        }
     }
-    if (state == PointState::serving(side)) return;
+    if (serving) return;
 
-    const double netX = level.netX();
-    const int outward = tennis::outward(side);
-    const bool comingHere = state == PointState::receiving(side) || state == PointState::served(other);
-    const double target = comingHere ? meetingX(level) + outward * STANDOFF : netX + outward * HOME_DISTANCE;
-    const double clamped = std::clamp(target, static_cast<double>(player.minX()), static_cast<double>(player.maxX()));
-    if (std::abs(clamped - player.x()) > TOLERANCE) keys.insert(clamped < player.x() ? leftKey : rightKey);
+    double target = level.netX() - facing * tennis::Court::HALF_SIZE * HOME_SHARE;
+    if (returning) {
+        const Point velocity = ball.velocity();
+        if (velocity.x * facing < 0 && bounces_[static_cast<std::size_t>(side)] == 0) {
+            if (const std::optional<Flight> path = flight(level, ballAt, velocity))
+                target = path->landingX - facing * STANDOFF;
+        } else {
+            target = ball.x() - facing * STANDOFF;
+        }
+    }
+    if (std::abs(target - player.x()) > TOLERANCE) keys.insert(target < player.x() ? binding.left : binding.right);
+}
+
+void TennisBot::serveBlindly(const TennisLevel& level, const TennisQelPlayer& player, KeyNames& keys) const {
+    const PlayerSide side = sideOf(player);
+    const int state = level.gameState();
+    const char* hit = (player.inputChannel() == 1 ? WASD : ARROWS).hit;
+    const bool mayServe =
+        state == PointState::toServe(side) || (state == PointState::serving(side) && player.inRange());
+    if (mayServe && !held_.contains(hit)) keys.insert(hit);
+}
+
+void TennisBot::dismissWindow(Driver& driver) {
+    const ruze::ExternalWindow* window = topWindow();
+    if (!dynamic_cast<const tennis::BonusWindow*>(window) && !dynamic_cast<const tennis::PauseWindow*>(window)) return;
+    if (driver.showsTexture("btn_ico_play")) driver.tap("btn_ico_play", -1);
 }
 
 void TennisBot::hold(Driver& driver, KeyNames keys) {

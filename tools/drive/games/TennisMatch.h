@@ -2,6 +2,8 @@
 
 #include "drive/Game.h"
 
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,29 +16,82 @@ class TennisQelPlayer;
 // A tennis match as `drive` sees and plays it.
 namespace drive {
 
-/// Sets "gameState", "ball" and "players" (with "id", "x", "y" and the points of the game as "score"), and
-/// "matchEnded". Answers false, and sets nothing, while no match is running.
+/// What the bot has seen of the matches it played since `drive` started.
+struct TennisTally {
+    int points = 0;
+    /// Serves and returns.
+    int hits = 0;
+    /// Updates from the start of a point to its call, of points, lets and faults alike.
+    int playFrames = 0;
+    int aces = 0;
+    int lets = 0;
+    int faults = 0;
+    int doubleFaults = 0;
+    int outs = 0;
+    /// Points in which no call came after a long time.
+    int hangs = 0;
+    /// On the floor, during play.
+    int bounces = 0;
+    /// Those after which the state went on as if the ball had not landed.
+    int unjudged = 0;
+    int matches = 0;
+    /// Of the human sides.
+    int matchesWon = 0;
+    /// By effect type.
+    std::map<int, int> powerUps;
+
+    [[nodiscard]] platform::Value toValue() const;
+};
+
+/// Sets "gameState", "ball", "players" (with their points in the game, games in the set and sets) and "matchEnded".
+/// Answers false, and sets nothing, while no such match is running.
 bool describeTennisMatch(const platform::Value& state);
 
-/// Plays every figure that listens to keys: it serves, runs to where the ball comes down, and swings when the shot
-/// would land in the other court. Two bots against each other end each rally after a few strikes, so that both score
-/// and the match ends.
+/// Plays every side that listens to keys, and dismisses the bonus and pause windows between games; idle, it only
+/// serves, at the first chance. It leaves the after-match window to the script. While the mode is not `OFF` it keeps a
+/// `TennisTally`.
 class TennisBot {
 public:
-    /// Lets go of its keys while no match is running.
+    /// Lets go of its keys while no such match is running.
     void play(Driver& driver, BotMode mode);
+    [[nodiscard]] const TennisTally& tally() const { return tally_; }
 
 private:
     using KeyNames = std::set<std::string>;
 
-    void countCalls(const tennis::TennisLevel& level);
+    /// What the previous update left, to tell what happened in between.
+    struct Seen {
+        int gameState = -1;
+        int lets = 0;
+        int faults = 0;
+        int points = 0;
+        std::map<std::string, int> bubbles;
+        std::optional<int> powerUp;
+        bool matchEnded = false;
+        double ballY = 0;
+        double ballVY = 0;
+    };
+
+    void observe(const tennis::TennisLevel& level);
+    void forgetPoint();
+    void countBounce(const tennis::TennisLevel& level, double ballX);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
+    /// Tosses and hits the serve at the first chance, and does nothing else.
+    void serveBlindly(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
+    void dismissWindow(Driver& driver);
     void hold(Driver& driver, KeyNames keys);
 
     KeyNames held_;
-    std::optional<int> lastGameState_;
-    /// Points, lets and faults called while the bot played.
-    int calls_ = 0;
+    std::optional<Seen> seen_;
+    TennisTally tally_;
+    int pointFrames_ = 0;
+    bool returned_ = false;
+    int rallyHits_ = 0;
+    /// By side: bounces in that court since the last hit.
+    std::array<int, 2> bounces_{};
+    /// The state that a bounce should have changed, and the updates left to see it changed.
+    std::optional<int> pendingJudgement_;
+    int judgementFrames_ = 0;
 };
 
 } // namespace drive
