@@ -1,7 +1,5 @@
 #include "ruze/window/PurchaseDialogWindow.h"
 
-#include "platform/display/Display.h"
-#include "platform/display/Stage.h"
 #include "ruze/display/NumberDisplay.h"
 #include "ruze/utils/Utils.h"
 
@@ -11,13 +9,8 @@ namespace {
 constexpr int ICON_SPACING = 7;
 /// Room below the amount for the upper half of the buttons.
 constexpr int BKG_HEIGHT_EXTEND = 15;
-/// The least room between the bubble and an edge of the stage.
+/// The least room between the bubble and the edges of the stage.
 constexpr double STAGE_MARGIN = 5;
-
-/// `start` moved as little as needed to keep a span of `length` within `stageLength`, when it fits at all.
-double keptInside(double start, double length, double stageLength) {
-    return std::max(STAGE_MARGIN, std::min(start, stageLength - length - STAGE_MARGIN));
-}
 
 /// The dialog keeps its icons for its whole life, so the one that is replaced must not be disposed.
 void lendIcon(Button& button, const Ref<DisplayObject>& icon) {
@@ -88,12 +81,16 @@ void PurchaseDialogWindow::updateGraphic() {
     noBtn()->setPosition(half(half(width) - noBtn()->width()), height - half(noBtn()->height()));
     yesBtn()->setPosition(half(width) + noBtn()->x(), noBtn()->y());
 
-    // Centred on its point, unless that would cut it at an edge of the stage, as over a button in a corner.
     const double bottom = noBtn()->y() + noBtn()->height();
-    const Point centred = bubblePosition_ - Point{half(amountRight + offsetX), half(bottom)};
-    const platform::Stage& stage = platform::Display::current()->stage();
-    graphics()->setPosition(keptInside(centred.x, width, stage.stageWidth()),
-                            keptInside(centred.y, bottom, stage.stageHeight()));
+    Point place = bubblePosition_ - Point{half(amountRight + offsetX), half(bottom)};
+    // Near an edge of the stage the bubble moves inwards, so that none of it is cut off.
+    if (const Stage* onStage = stage()) {
+        place.x =
+            std::clamp(place.x, STAGE_MARGIN, std::max(STAGE_MARGIN, onStage->stageWidth() - width - STAGE_MARGIN));
+        place.y =
+            std::clamp(place.y, STAGE_MARGIN, std::max(STAGE_MARGIN, onStage->stageHeight() - bottom - STAGE_MARGIN));
+    }
+    graphics()->setPosition(place);
 }
 
 } // namespace ruze
