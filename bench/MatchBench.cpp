@@ -23,6 +23,8 @@ void drawFrames(benchmark::State& state, Display& display) {
     for (int i = 0; i < WARM_UP_FRAMES; ++i) frame();
     for ([[maybe_unused]] auto iteration : state) frame();
     state.counters["draw_calls"] = display.drawCount();
+    state.counters["blended_pixels"] = display.renderer().coverage().blended;
+    state.counters["unblended_pixels"] = display.renderer().coverage().unblended;
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
