@@ -73,6 +73,7 @@ private:
     };
 
     void observe(const tennis::TennisLevel& level);
+    void forgetPoint();
     void countBounce(const tennis::TennisLevel& level, double ballX);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
     /// Tosses and hits the serve at the first chance, and does nothing else.
