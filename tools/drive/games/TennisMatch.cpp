@@ -51,8 +51,10 @@ constexpr double STANDOFF = 22;
 constexpr double TOLERANCE = 6;
 /// Where it waits while the ball is on the other side, from the net, as a share of its half.
 constexpr double HOME_SHARE = 0.55;
-/// Two bots would rally for ever, so they stop after this many hits. Odd, so that each wins its own serve.
+/// Two bots would rally for ever, so they stop after about this many hits. The last hitter wins the point: the left
+/// side three points in four, so that sets end, which a lead of two games decides.
 constexpr int LONGEST_RALLY = 5;
+constexpr int LEFT_WINS_OF = 4;
 /// Ten minutes of play without a call.
 constexpr int HANG_FRAMES = 60 * 60 * 10;
 /// A call follows its bounce within the same step; this leaves room for the order of the updates.
@@ -179,7 +181,7 @@ void TennisBot::play(Driver& driver, BotMode mode) {
         return dismissWindow(driver);
     }
     const bool againstComputer = level->player1AI() || level->playerAI(RIGHT);
-    if (!level->matchEnded() && (againstComputer || rallyHits_ < LONGEST_RALLY)) {
+    if (!level->matchEnded() && (againstComputer || rallyHits_ < rallyLimit_)) {
         for (const TennisQelPlayer* player : {&level->player1(), &level->player2()}) {
             if (!player->keyboardControlsEnabled() || !player->controlsEnabled()) continue;
             if (mode == BotMode::STRONG)
@@ -222,6 +224,10 @@ void TennisBot::observe(const TennisLevel& level) {
             pointFrames_ = 0;
             returned_ = false;
             rallyHits_ = 0;
+            const PlayerSide server = state == PointState::P_LEFT_TO_SERVE ? LEFT : RIGHT;
+            const PlayerSide winner = now.points % LEFT_WINS_OF == LEFT_WINS_OF - 1 ? RIGHT : LEFT;
+            // An odd number of hits ends with the server's.
+            rallyLimit_ = LONGEST_RALLY + (server == winner ? 0 : 1);
             bounces_ = {};
             pendingJudgement_.reset();
         }

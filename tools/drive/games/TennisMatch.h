@@ -86,6 +86,8 @@ private:
     int pointFrames_ = 0;
     bool returned_ = false;
     int rallyHits_ = 0;
+    /// When both sides are its own.
+    int rallyLimit_ = 5;
     /// By side: bounces in that court since the last hit.
     std::array<int, 2> bounces_{};
     /// The state that a bounce should have changed, and the updates left to see it changed.
