@@ -1,5 +1,6 @@
 #include "tennis/WobbetTennis.h"
 
+#include "network/level/P2PLevelScreen.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "ruze/Game.h"
@@ -99,6 +100,7 @@ void WobbetTennis::buildScreens() {
     screens.registerPersistentScreen(RESULTS, make<TennisResultsScreen>());
     screens.registerPersistentScreen(ScreenID::MULTIPLAYER_SETUP, make<TennisMultiplayerSetupScreen>());
     screens.registerPersistentScreen(ScreenID::SPLIT_SCREEN, make<TennisSplitScreenMultiplayerScreen>());
+    screens.registerOnFlyScreen<network::P2PLevelScreen>(network::P2PLevelScreen::P2P_LEVEL_SCREEN);
     screens.registerOnFlyScreen<TennisCreditsScreen>(ScreenID::SCREEN_CREDITS);
 }
 

@@ -75,6 +75,7 @@ TEST_F(StartUp, TheFirstStartFollowsTheDeviceAndLaterOnesTheSavedLocale) {
     } cases[] = {
         {{"sk-SK", "cs-CZ"}, {"sk-SK", "en-US"}},
         {{"de-DE", "cs"}, {"cs-CZ", "en-US"}},
+        {{"sk_SK.UTF-8"}, {"sk-SK", "en-US"}},
         {{"de-DE"}, {"en-US"}},
         {{}, {"en-US"}},
     };
@@ -120,8 +121,12 @@ TEST_F(StartUp, SettingsSurviveARestartAndDefaultsAreNeverSaved) {
     EXPECT_THAT(heard, ElementsAre("1", "cs-CZ"));
     game().utilsData().set("unflushed", 1);
     const auto userData = [] { return make<AUserData>("KRV", "default"); };
-    userData()->achievementData().set("ROOKIE", true);
-    userData()->flushData();
+    {
+        const auto data = userData();
+        data->achievementData().set("ROOKIE", true);
+        data->flushData();
+        data->achievementData().set("ACE", true);
+    }
 
     launch();
     EXPECT_TRUE(game().sound().getGroup("BGM").mute());
@@ -129,6 +134,8 @@ TEST_F(StartUp, SettingsSurviveARestartAndDefaultsAreNeverSaved) {
     EXPECT_EQ(platform::LocalStore::open("__engine")->data(), Value::map({{"soundState", 1}, {"locale", "cs-CZ"}}));
     EXPECT_FALSE(game().utilsData().has("unflushed"));
     EXPECT_TRUE(userData()->achievementData().has("ROOKIE"));
+    EXPECT_FALSE(userData()->achievementData().has("ACE"));
+    EXPECT_EQ(platform::LocalStore::open("KRV.default._grsData")->data(), Value::map());
 
     game().setGraphicSettings("low");
     restart();

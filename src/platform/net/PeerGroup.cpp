@@ -45,6 +45,12 @@ bool PeerGroup::post(const Value& record) {
     return true;
 }
 
+bool PeerGroup::postTo(const Value& record, const std::string& groupAddress) {
+    if (closed_ || !spec_ || !spec_->postingEnabled) return false;
+    const auto neighbor = neighbors_.find(groupAddress);
+    return neighbor != neighbors_.end() && neighbor->second->send(Value::map({{"post", record}}));
+}
+
 bool PeerGroup::sendToNearest(const Value& record, const std::string& groupAddress) {
     if (closed_ || !spec_ || !spec_->routingEnabled || !connection_) return false;
     if (groupAddress == convertPeerIDToGroupAddress(connection_->peerID())) {

@@ -39,6 +39,9 @@ public:
 
     /// Sends a map to every other member. False when the group does not allow posting, or is closed.
     bool post(const Value& record);
+    /// Sends a map as a post to the one neighbour with that group address, such as one that joined after the others
+    /// heard it. False when there is none, or the group does not allow posting.
+    bool postTo(const Value& record, const std::string& groupAddress);
     /// Sends a map to the member with exactly that group address. False when there is none, or routing is not allowed.
     bool sendToNearest(const Value& record, const std::string& groupAddress);
     /// Leaves the group for good, with no further event. What was sent before is still delivered.

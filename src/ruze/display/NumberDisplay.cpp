@@ -2,6 +2,8 @@
 
 #include "ruze/display/Picture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +39,13 @@ void NumberDisplay::construct() {
     maxSize_ = {place(0).image->width() * maxDigits(), place(0).image->height()};
     setNumber(number_);
     setTouchable(false);
+}
+
+NumberDisplay::Place& NumberDisplay::place(int index) {
+    if (index < 0 || index >= maxDigits())
+        throw platform::RangeError(
+            fmt::format("[NumberDisplay] there is no place {} in a display of {}.", index, maxDigits()));
+    return places_[static_cast<std::size_t>(index)];
 }
 
 std::string NumberDisplay::symbolFor(int value) const { return value < 0 ? "minus" : std::to_string(value); }
@@ -130,7 +139,10 @@ void NumberDisplay::numberAnimateTo(int number, double duration) {
             showDigit(0, MINUS);
         else
             changeDigit(0, MINUS, duration);
-        for (int index = 1; index < maxDigits(); ++index) hideDigit(index, duration);
+        for (int index = 1; index < maxDigits(); ++index) {
+            if (showNegativeNumber_) place(index).value = 0;
+            hideDigit(index, duration);
+        }
     }
     updatePositions();
 }

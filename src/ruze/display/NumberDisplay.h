@@ -81,7 +81,8 @@ private:
         bool fading = false;
     };
 
-    [[nodiscard]] Place& place(int index) { return places_.at(static_cast<std::size_t>(index)); }
+    /// Throws RangeError for a place that the display does not have.
+    [[nodiscard]] Place& place(int index);
     [[nodiscard]] Ref<Texture> textureFor(int value) const;
     void showMagnitude(int magnitude);
     void animateMagnitude(int magnitude, double duration);

@@ -14,15 +14,8 @@ namespace {
 constexpr double HIGHEST_STATE = 4294967295.0;
 constexpr double SCALE = 1 / HIGHEST_STATE;
 
-/// A state of 0 would stay 0, and callers that draw until the value differs would never finish.
-std::uint32_t drawStartState() {
-    std::uint32_t state = 0;
-    while (state == 0) state = static_cast<std::uint32_t>(platform::Random::next() * HIGHEST_STATE);
-    return state;
-}
-
 struct SharedGenerator {
-    std::uint32_t state = drawStartState();
+    std::uint32_t state = Utils::drawStartState(&platform::Random::next);
 };
 
 std::vector<std::string> describeEntries(const Value& object) {
@@ -33,6 +26,13 @@ std::vector<std::string> describeEntries(const Value& object) {
 }
 
 } // namespace
+
+// A state of 0 would stay 0, and callers that draw until the value differs would never finish.
+std::uint32_t Utils::drawStartState(const std::function<double()>& draw) {
+    std::uint32_t state = 0;
+    while (state == 0) state = static_cast<std::uint32_t>(draw() * HIGHEST_STATE);
+    return state;
+}
 
 std::uint32_t Utils::fastrandomseed() { return classState<SharedGenerator>().state; }
 void Utils::setFastrandomseed(std::uint32_t seed) { classState<SharedGenerator>().state = seed; }

@@ -3,6 +3,7 @@
 #include "ruze/Prelude.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
 
     /// The shared generator's state. It starts from `platform::Random`, never at 0.
     [[nodiscard]] static std::uint32_t fastrandomseed();
+    /// A start state from reals in [0, 1): the first draw that does not make a state of 0.
+    [[nodiscard]] static std::uint32_t drawStartState(const std::function<double()>& draw);
     static void setFastrandomseed(std::uint32_t seed);
     /// From 0 to 1, both included: to pick from a list use `fastRandomIndex`.
     static double fastRandom();

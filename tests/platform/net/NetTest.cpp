@@ -67,12 +67,14 @@ TEST_F(Net, MembersOfOneGroupMeetPostAndRouteUnderTheirOwnAddress) {
     ASSERT_TRUE(runUntil([&] { return ann.log.size() + bob.log.size() + cid.log.size() == 9; }));
 
     ann.group->post(text("all"));
+    EXPECT_TRUE(ann.group->postTo(text("to bob"), bob.address()));
+    EXPECT_FALSE(ann.group->postTo(text("to nobody"), stranger.address()));
     EXPECT_TRUE(ann.group->sendToNearest(text("bob"), bob.address()));
     EXPECT_FALSE(ann.group->sendToNearest(text("nobody"), stranger.address()));
     ann.group->close();
     runFor(1);
     EXPECT_THAT(ann.log, ElementsAre("joined", "+", "+"));
-    EXPECT_THAT(bob.log, ElementsAre("joined", "+", "+", "all", "bob", "-"));
+    EXPECT_THAT(bob.log, ElementsAre("joined", "+", "+", "all", "to bob", "bob", "-"));
     EXPECT_THAT(cid.log, ElementsAre("joined", "+", "+", "all", "-"));
     EXPECT_THAT(stranger.log, ElementsAre("joined"));
     EXPECT_EQ(bob.lastSender, ann.address());

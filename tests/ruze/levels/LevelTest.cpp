@@ -12,6 +12,7 @@
 #include "ruze/objects/Boundary.h"
 #include "ruze/objects/Clouds.h"
 #include "ruze/objects/Collectible.h"
+#include "ruze/objects/IProjectile.h"
 #include "ruze/objects/PhysInvisibleObject.h"
 #include "ruze/objects/Shadow.h"
 #include "ruze/objects/StaticArtSprite.h"
@@ -334,6 +335,30 @@ TEST_F(Level, AVolumeStaysOnTheSharedSound) {
     level->ball->playSoundOnce(click, 0.2);
     EXPECT_EQ(click->volume(), 1.3);
     EXPECT_THAT(playedSounds(), ElementsAre("Button_Click", "Button_Click"));
+}
+
+TEST_F(Level, AWeldedProjectileKeepsItsPlaceAndAngleOnTheBody) {
+    struct Dart final : IProjectile {
+        Ref<Quad> picture = make<Quad>(8, 2);
+        DisplayObject& getStickyGraphic() override { return *picture; }
+        double getRotation() const override { return 120; }
+        Point getPosition(bool) const override { return {120, 80}; }
+        Point getVelocity() const override { return {}; }
+        bool isStuckToBody() const override { return false; }
+        void setIsStuckToBody(bool) override {}
+        bool isSticky() const override { return true; }
+        void setIsSticky(bool) override {}
+        double stickyTreshold() const override { return 0; }
+        void remove() override {}
+    } dart;
+    const auto target = level->add(make<Boundary>("target", ObjectParams{.x = 100, .y = 100, .rotation = 90}));
+    target->weldInProjectile(dart);
+    const Matrix& weld = dart.picture->transformationMatrix();
+    const Point tip = weld.transform({1, 0}) - weld.transform({});
+    EXPECT_NEAR(weld.tx, -20, 1e-9);
+    EXPECT_NEAR(weld.ty, -20, 1e-9);
+    EXPECT_NEAR(tip.x, std::cos(degToRad(30)), 1e-9);
+    EXPECT_NEAR(tip.y, std::sin(degToRad(30)), 1e-9);
 }
 
 TEST_F(Level, AFollowerEasesTowardsItsTargetAndMayOutliveIt) {

@@ -174,6 +174,32 @@ TEST_F(AchievementManagerTest, AnUnlockIsSavedAndRestoredInSilence) {
     EXPECT_THAT(announced, IsEmpty());
 }
 
+TEST_F(AchievementManagerTest, UnlocksByIdOrTitleAndFindsTheFirstOfAnOnlineId) {
+    const auto quiet = add("quiet", 3);
+    const auto loud = add("loud", 3);
+    const auto twin = add("twin", 3);
+    const auto grouped = make<Achievement>("grouped", "grouped title", "");
+    manager->addToGroup(grouped, 3);
+    loud->setTitle("Loud");
+    loud->setAndroidID("CgkI");
+    twin->setAndroidID("CgkI");
+    grouped->setIosID("ios");
+
+    manager->unlockAchievement("quiet");
+    manager->unlockAchievementWithTitle("Loud", true);
+    manager->unlockAchievement("nobody", true);
+    manager->unlockAchievement("grouped", true);
+    EXPECT_TRUE(quiet->unlocked());
+    EXPECT_THAT(quiet->groups(), IsEmpty());
+    EXPECT_THAT(announced, ElementsAre("loud"));
+    EXPECT_FALSE(twin->unlocked());
+    EXPECT_FALSE(grouped->unlocked());
+
+    EXPECT_EQ(manager->findAchWithAndroidID("CgkI"), loud.get());
+    EXPECT_EQ(manager->findAchWithIOSID("ios"), nullptr);
+    EXPECT_EQ(manager->findAchWithAMAZONID("CgkI"), nullptr);
+}
+
 class ObjectiveTest : public UnlockableTest {
 protected:
     struct Display final : Object, IObjectiveDisplay {

@@ -41,7 +41,16 @@ TEST(RandomGenerators, TheSharedStateStartsFromTheGeneralSource) {
     };
     EXPECT_EQ(startState(4), startState(4));
     EXPECT_NE(startState(4), startState(5));
-    EXPECT_NE(startState(0), 0U);
+
+    // Draws that make a state of 0 are drawn again.
+    std::vector<double> draws{0, 1e-10, 0.25, 0.5};
+    const auto next = [&] {
+        const double draw = draws.front();
+        draws.erase(draws.begin());
+        return draw;
+    };
+    EXPECT_EQ(Utils::drawStartState(next), 1073741823U);
+    EXPECT_EQ(draws, std::vector<double>{0.5});
 }
 
 TEST(Utils, WritesNumbersAndRecords) {
