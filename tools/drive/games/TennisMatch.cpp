@@ -274,7 +274,7 @@ void TennisBot::observe(const TennisLevel& level) {
         const double floorY = level.groundY() - ball.radius();
         const bool atNet = std::abs(ball.x() - level.netX()) < level.court().net().netWidth() / 2.0 + ball.radius() + 2;
         if (inPlay && !hit && !atNet && before.ballVY > 0 && now.ballVY <= 0 && ball.y() > floorY - 12)
-            countBounce(level, ball.x());
+            countBounce(level, ball.x(), before.gameState);
         if (pendingJudgement_) {
             if (state != *pendingJudgement_) {
                 pendingJudgement_.reset();
@@ -287,18 +287,17 @@ void TennisBot::observe(const TennisLevel& level) {
     seen_ = std::move(now);
 }
 
-void TennisBot::countBounce(const TennisLevel& level, double ballX) {
+void TennisBot::countBounce(const TennisLevel& level, double ballX, int before) {
     const PlayerSide side = ballX < level.netX() ? LEFT : RIGHT;
     const int state = level.gameState();
     ++bounces_[static_cast<std::size_t>(side)];
     ++tally_.bounces;
-    // Any landing ends the point but the first one of a ball that the other side played to this court.
-    const bool firstBounceOfAReturn =
-        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1;
+    // Every landing changes the state but the first one in the court of the side that is to return the ball, which
+    // only counts it. A landed serve has already made that side the one to return it.
     const bool inCourt = std::abs(ballX - level.netX()) <= tennis::Court::LINE_DISTANCE;
-    const bool landedServe = state == PointState::served(tennis::opposite(side)) && inCourt;
-    if (!firstBounceOfAReturn && !landedServe && state != PointState::toLet(LEFT) &&
-        state != PointState::toLet(RIGHT)) {
+    const bool firstInCourt =
+        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1 && inCourt;
+    if (!firstInCourt && state == before) {
         pendingJudgement_ = state;
         judgementFrames_ = JUDGEMENT_FRAMES;
     }

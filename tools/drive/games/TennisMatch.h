@@ -73,7 +73,8 @@ private:
     };
 
     void observe(const tennis::TennisLevel& level);
-    void countBounce(const tennis::TennisLevel& level, double ballX);
+    /// `before` is the state before the update in which the ball landed.
+    void countBounce(const tennis::TennisLevel& level, double ballX, int before);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
     /// Tosses and hits the serve at the first chance, and does nothing else.
     void serveBlindly(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
