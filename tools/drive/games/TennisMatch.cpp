@@ -72,7 +72,8 @@ constexpr KeyBinding ARROWS{"Left", "Right", "Up", "Down"};
 const TennisLevel* runningMatch() {
     const platform::Engine* engine = platform::Engine::current();
     const auto* level = engine ? dynamic_cast<const TennisLevel*>(engine->state()) : nullptr;
-    return level && !level->isDisposed() && level->player_2() ? level : nullptr;
+    // Leaving a two-player match releases it while its level lives on for a moment.
+    return level && !level->isDisposed() && level->player_2() && level->currentMatch().initialized() ? level : nullptr;
 }
 
 Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int points) {
@@ -81,8 +82,8 @@ Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int p
                        {"x", player.x()},
                        {"y", player.y()},
                        {"score", points},
-                       {"games", match.sets().empty() ? 0 : match.sets().back()->gamesWon(idx)},
-                       {"sets", match.sets().empty() ? 0 : match.setsWonByPlayerIndex(idx)}});
+                       {"games", match.sets().back()->gamesWon(idx)},
+                       {"sets", match.setsWonByPlayerIndex(idx)}});
 }
 
 /// All points played in the match.
@@ -198,8 +199,6 @@ void TennisBot::observe(const TennisLevel& level) {
     const tennis::TMatch& match = level.currentMatch();
     const tennis::TennisBall& ball = level.tennisBall();
     Seen now{.gameState = state,
-             .lets = match.initialized() ? match.letCounter() : 0,
-             .faults = match.initialized() ? match.faultCounter() : 0,
              .points = pointsPlayed(match),
              .matchEnded = level.matchEnded(),
              .ballY = ball.y(),

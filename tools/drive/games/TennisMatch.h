@@ -62,8 +62,6 @@ private:
     /// What the previous update left, to tell what happened in between.
     struct Seen {
         int gameState = -1;
-        int lets = 0;
-        int faults = 0;
         int points = 0;
         std::map<std::string, int> bubbles;
         std::optional<int> powerUp;
