@@ -51,10 +51,10 @@ constexpr double STANDOFF = 22;
 constexpr double TOLERANCE = 6;
 /// Where it waits while the ball is on the other side, from the net, as a share of its half.
 constexpr double HOME_SHARE = 0.55;
-/// Two bots would rally for ever, so they stop after about this many hits. The last hitter wins the point: the left
-/// side three points in four, so that sets end, which a lead of two games decides.
+/// Two bots would rally for ever, so after this many hits only one of them plays on. Which one is known before the
+/// point: a set needs a lead of two games, so the server cannot always win. The right side wins two points of three.
 constexpr int LONGEST_RALLY = 5;
-constexpr int LEFT_WINS_OF = 4;
+constexpr int POINTS_PER_ROUND = 3;
 /// Ten minutes of play without a call.
 constexpr int HANG_FRAMES = 60 * 60 * 10;
 /// A call follows its bounce within the same step; this leaves room for the order of the updates.
@@ -182,9 +182,12 @@ void TennisBot::play(Driver& driver, BotMode mode) {
         return dismissWindow(driver);
     }
     const bool againstComputer = level->player1AI() || level->playerAI(RIGHT);
-    if (!level->matchEnded() && (againstComputer || rallyHits_ < rallyLimit_)) {
+    const bool leftWins = pointsPlayed(level->currentMatch()) % POINTS_PER_ROUND == POINTS_PER_ROUND - 1;
+    if (!level->matchEnded()) {
         for (const TennisQelPlayer* player : {&level->player1(), &level->player2()}) {
             if (!player->keyboardControlsEnabled() || !player->controlsEnabled()) continue;
+            const bool winsThePoint = player->isLeftSide() == leftWins;
+            if (!againstComputer && !winsThePoint && rallyHits_ >= LONGEST_RALLY) continue;
             if (mode == BotMode::STRONG)
                 playSide(*level, *player, keys);
             else
@@ -214,22 +217,14 @@ void TennisBot::observe(const TennisLevel& level) {
         }
     }
 
+    // A match met anew, as after a restart, may be in the middle of a point that the bot did not see begin.
+    if (!seen_) forgetPoint();
     if (seen_) {
         const Seen& before = *seen_;
         const bool inPlay = state >= PointState::P_LEFT_TO_SERVE && state <= PointState::P_RIGHT_RECEIVING;
         const bool wasInPlay =
             before.gameState >= PointState::P_LEFT_TO_SERVE && before.gameState <= PointState::P_RIGHT_RECEIVING;
-        if (inPlay && !wasInPlay) {
-            pointFrames_ = 0;
-            returned_ = false;
-            rallyHits_ = 0;
-            const PlayerSide server = state == PointState::P_LEFT_TO_SERVE ? LEFT : RIGHT;
-            const PlayerSide winner = now.points % LEFT_WINS_OF == LEFT_WINS_OF - 1 ? RIGHT : LEFT;
-            // An odd number of hits ends with the server's.
-            rallyLimit_ = LONGEST_RALLY + (server == winner ? 0 : 1);
-            bounces_ = {};
-            pendingJudgement_.reset();
-        }
+        if (inPlay && !wasInPlay) forgetPoint();
         if (inPlay) {
             ++tally_.playFrames;
             if (++pointFrames_ == HANG_FRAMES) ++tally_.hangs;
@@ -284,6 +279,14 @@ void TennisBot::observe(const TennisLevel& level) {
         }
     }
     seen_ = std::move(now);
+}
+
+void TennisBot::forgetPoint() {
+    pointFrames_ = 0;
+    returned_ = false;
+    rallyHits_ = 0;
+    bounces_ = {};
+    pendingJudgement_.reset();
 }
 
 void TennisBot::countBounce(const TennisLevel& level, double ballX, int before) {

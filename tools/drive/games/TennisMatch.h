@@ -71,6 +71,7 @@ private:
     };
 
     void observe(const tennis::TennisLevel& level);
+    void forgetPoint();
     /// `before` is the state before the update in which the ball landed.
     void countBounce(const tennis::TennisLevel& level, double ballX, int before);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
@@ -85,8 +86,6 @@ private:
     int pointFrames_ = 0;
     bool returned_ = false;
     int rallyHits_ = 0;
-    /// When both sides are its own.
-    int rallyLimit_ = 5;
     /// By side: bounces in that court since the last hit.
     std::array<int, 2> bounces_{};
     /// The state that a bounce should have changed, and the updates left to see it changed.
