@@ -43,29 +43,35 @@ TEST_F(PlayerPickScreen, AGenderButtonLetGoAfterTheScreenWasLeftDoesNothing) {
     EXPECT_EQ(screen().state(), TennisPlayerPickScreen::PICK_GROUP);
 }
 
-TEST_F(PlayerPickScreen, TheCoinBadgeKeepsClearOfTheStatPanel) {
+// The two-player set-up has the same counter over the same panels.
+TEST_F(PlayerPickScreen, TheCoinBadgeKeepsClearOfTheStatPanels) {
+    const std::function<void()> ways[]{[this] { tap("btn_gentlemen"); }, [this] { tap("btn_ladies"); },
+                                       [this] { changeTo("MP_SCREEN"); }};
     for (const int width : {1280, 1024}) {
         SCOPED_TRACE(width);
         runtimeParams.options.width = width;
         runtimeParams.options.height = width == 1280 ? 720 : 768;
         startAgain();
-        for (const char* gender : {"btn_gentlemen", "btn_ladies"}) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way);
             changeTo("scr_menu");
             tap("btn_ico_play");
             awaitScreen("P_P_SCR");
-            tap(gender);
+            ways[way]();
             frames(WAY_FRAMES);
             sport::Currency::getInstance().addCoins(-135000);
             frames(20);
 
             std::vector<const ruze::BonusLine*> badges;
             std::vector<const TennisPlayerStatDisplay*> panels;
-            collect(*screens()->activeScreen(), badges);
-            collect(*dynamic_cast<TennisPlayerPickScreen&>(*screens()->activeScreen()).currentLevel(), panels);
+            const auto& active = dynamic_cast<ruze::ALevelScreen&>(*screens()->activeScreen());
+            collect(active, badges);
+            collect(*active.currentLevel(), panels);
             ASSERT_EQ(badges.size(), 1U);
-            ASSERT_EQ(panels.size(), 1U);
+            ASSERT_EQ(panels.size(), way < 2 ? 1U : 2U);
             const Rect badge = badges[0]->getBounds(&stage());
-            EXPECT_TRUE(badge.intersected(panels[0]->getBounds(&stage())).isEmpty());
+            for (const TennisPlayerStatDisplay* panel : panels)
+                EXPECT_TRUE(badge.intersected(panel->getBounds(&stage())).isEmpty());
             EXPECT_LE(badge.right(), stage().stageWidth());
             frames(WAY_FRAMES);
         }
