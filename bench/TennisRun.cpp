@@ -2,12 +2,8 @@
 
 #include "drive/Script.h"
 #include "drive/games/Games.h"
-#include "platform/display/Stage.h"
-#include "platform/framework/Engine.h"
-#include "platform/framework/State.h"
 #include "platform/runtime/Settings.h"
 
-#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -56,25 +52,6 @@ void TennisRun::toRally() {
 void TennisRun::playUpdate() {
     game_->playBot(driver_, drive::BotMode::STRONG);
     driver_.runtime().step();
-}
-
-namespace {
-
-void addDisplayObjects(const platform::DisplayObject& object, std::vector<const void*>& found) {
-    found.push_back(&object);
-    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object))
-        for (const auto& child : container->children()) addDisplayObjects(*child, found);
-}
-
-} // namespace
-
-std::vector<const void*> livingObjects(const drive::Driver& driver) {
-    std::vector<const void*> found;
-    addDisplayObjects(driver.stage(), found);
-    if (const platform::Engine* engine = platform::Engine::current(); engine && engine->state())
-        for (const auto& object : engine->state()->objects()) found.push_back(object.get());
-    std::ranges::sort(found);
-    return found;
 }
 
 } // namespace bench

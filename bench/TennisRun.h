@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Game.h"
 
+#include <memory>
 #include <string_view>
 
 namespace bench {
@@ -21,7 +22,7 @@ public:
     /// From the main menu into a cup's first match, with the player's side played by the bot, until the computer has
     /// returned the serve and the ball is on its way back.
     void toRally();
-    /// One update, the bot's keys first, none of which counts in the allocations that `bench::allocationCount` sees.
+    /// One update, with the bot at the player's keys.
     void playUpdate();
 
     [[nodiscard]] drive::Driver& driver() { return driver_; }
@@ -31,9 +32,5 @@ private:
     std::unique_ptr<drive::Game> game_;
     drive::Driver driver_;
 };
-
-/// The game objects of the current scene and every display object on the stage, so that a frame can be told to have
-/// spawned something.
-[[nodiscard]] std::vector<const void*> livingObjects(const drive::Driver& driver);
 
 } // namespace bench

@@ -72,7 +72,8 @@ constexpr KeyBinding ARROWS{"Left", "Right", "Up", "Down"};
 const TennisLevel* runningMatch() {
     const platform::Engine* engine = platform::Engine::current();
     const auto* level = engine ? dynamic_cast<const TennisLevel*>(engine->state()) : nullptr;
-    return level && !level->isDisposed() && level->player_2() ? level : nullptr;
+    // Leaving a two-player match releases it while its level lives on for a moment.
+    return level && !level->isDisposed() && level->player_2() && level->currentMatch().initialized() ? level : nullptr;
 }
 
 Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int points) {
@@ -81,8 +82,8 @@ Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int p
                        {"x", player.x()},
                        {"y", player.y()},
                        {"score", points},
-                       {"games", match.sets().empty() ? 0 : match.sets().back()->gamesWon(idx)},
-                       {"sets", match.sets().empty() ? 0 : match.setsWonByPlayerIndex(idx)}});
+                       {"games", match.sets().back()->gamesWon(idx)},
+                       {"sets", match.setsWonByPlayerIndex(idx)}});
 }
 
 /// All points played in the match.
@@ -201,8 +202,6 @@ void TennisBot::observe(const TennisLevel& level) {
     const tennis::TMatch& match = level.currentMatch();
     const tennis::TennisBall& ball = level.tennisBall();
     Seen now{.gameState = state,
-             .lets = match.initialized() ? match.letCounter() : 0,
-             .faults = match.initialized() ? match.faultCounter() : 0,
              .points = pointsPlayed(match),
              .matchEnded = level.matchEnded(),
              .ballY = ball.y(),
@@ -269,7 +268,7 @@ void TennisBot::observe(const TennisLevel& level) {
         const double floorY = level.groundY() - ball.radius();
         const bool atNet = std::abs(ball.x() - level.netX()) < level.court().net().netWidth() / 2.0 + ball.radius() + 2;
         if (inPlay && !hit && !atNet && before.ballVY > 0 && now.ballVY <= 0 && ball.y() > floorY - 12)
-            countBounce(level, ball.x());
+            countBounce(level, ball.x(), before.gameState);
         if (pendingJudgement_) {
             if (state != *pendingJudgement_) {
                 pendingJudgement_.reset();
@@ -290,18 +289,17 @@ void TennisBot::forgetPoint() {
     pendingJudgement_.reset();
 }
 
-void TennisBot::countBounce(const TennisLevel& level, double ballX) {
+void TennisBot::countBounce(const TennisLevel& level, double ballX, int before) {
     const PlayerSide side = ballX < level.netX() ? LEFT : RIGHT;
     const int state = level.gameState();
     ++bounces_[static_cast<std::size_t>(side)];
     ++tally_.bounces;
-    // Any landing ends the point but the first one of a ball that the other side played to this court.
-    const bool firstBounceOfAReturn =
-        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1;
+    // Every landing changes the state but the first one in the court of the side that is to return the ball, which
+    // only counts it. A landed serve has already made that side the one to return it.
     const bool inCourt = std::abs(ballX - level.netX()) <= tennis::Court::LINE_DISTANCE;
-    const bool landedServe = state == PointState::served(tennis::opposite(side)) && inCourt;
-    if (!firstBounceOfAReturn && !landedServe && state != PointState::toLet(LEFT) &&
-        state != PointState::toLet(RIGHT)) {
+    const bool firstInCourt =
+        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1 && inCourt;
+    if (!firstInCourt && state == before) {
         pendingJudgement_ = state;
         judgementFrames_ = JUDGEMENT_FRAMES;
     }
