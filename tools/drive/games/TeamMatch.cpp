@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "platform/framework/Engine.h"
 #include "ruze/display/NumberDisplay.h"
+#include "sport/level/LevelSettings.h"
 #include "sport/objects/QelPlayer.h"
 #include "team/level/Level.h"
 
@@ -99,7 +100,12 @@ void TeamBot::playSide(const Level& level, const QelPlayer& player, KeyNames& ke
     const int facing = left ? 1 : -1;
     const double netX = platform::half(level.levelWidth());
     const bool serving = level.gameState() == (left ? Level::P1_SERV : Level::P2_SERV);
-    const bool returning = level.gameState() == (left ? Level::P1_TURN : Level::P2_TURN);
+    // Against another device only the host keeps the rally's state, so the other reads its turn off the ball.
+    const bool againstDevice = level.levelSettings().player1Controls == sport::LevelSettings::CONTROLS_PVP_MP ||
+                               level.levelSettings().player2Controls == sport::LevelSettings::CONTROLS_PVP_MP;
+    const bool ballComing = (level.ball()->x() - netX) * facing < 0 || level.ball()->velocity().x * facing < 0;
+    const bool returning =
+        againstDevice && !serving ? ballComing : level.gameState() == (left ? Level::P1_TURN : Level::P2_TURN);
     const KeyBinding& binding = player.inputChannel() == 1 ? WASD : ARROWS;
 
     if ((serving || returning) && player.inRange() && !held_.contains(binding.kick)) {
