@@ -57,11 +57,11 @@ frames 40
 taptext Ready
 until window none 3600
 bot strong
-# The right-hand player has to return, so the left has struck; then the other way round.
+# The right-hand player has to return, so the left has struck; then the other way round; and then a point is over
+# and the next serve comes up.
 until state gameState == 3 3600
 until state gameState == 2 3600
-until state players.0.score > 0 18000
-until state players.1.score > 0 18000
+until state gameState < 2 3600
 state
 EOF
 
@@ -92,10 +92,12 @@ frames 40
 taptext Ready
 until window none 3600
 bot strong
-# Only the host keeps the rally's state; here each side scores on this game's own ball.
-until state players.0.score > 0 18000
-until state players.1.score > 0 18000
+# Only the host keeps the rally's state and the clock; here the ball follows the host's, and this game plays on until
+# the host has seen enough.
+until state ball.vx > 0 3600
+until state ball.vx < 0 3600
 state
+until exited 36000
 EOF
 
 ip link set lo up
@@ -121,20 +123,19 @@ ip route add 224.0.0.0/4 dev wifiA
 "$drive" --realtime --seed 1 --interface wifiA --start lobby "$work/host.drive" >"$work/host.log" 2>&1 &
 host=$!
 
-# When one game fails, the other would wait for it to the end of its limits.
+# The host judges the match. The guest plays on until it is done, unless it fails first.
 set +e
-status=0
-running=("$host" "$guest")
-while ((${#running[@]})); do
-    wait -n -p finished "${running[@]}"
-    code=$?
-    running=("${running[@]/$finished/}")
-    read -ra running <<<"${running[*]}"
-    if [[ $code != 0 ]]; then
-        status=$code
-        for pid in "${running[@]}"; do kill "$pid" 2>/dev/null; done
-    fi
-done
+wait -n -p finished "$host" "$guest"
+status=$?
+if [[ $finished == "$host" ]]; then
+    kill "$guest" 2>/dev/null
+    wait "$guest"
+else
+    ((status)) || status=1
+    echo "the guest ended before the host"
+    kill "$host" 2>/dev/null
+    wait "$host"
+fi
 for side in host guest; do
     echo "--- $side"
     tail -n 20 "$work/$side.log"
