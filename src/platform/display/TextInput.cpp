@@ -185,17 +185,19 @@ void TextInput::onKey(KeyEvent& event) {
 void TextInput::onRemovedFromStage(Event& /*event*/) { setFocus(false); }
 
 void TextInput::refresh() {
-    const bool showPrompt = text_.empty() && !hasFocus();
+    // The prompt stays until the first character, also while the input has the keyboard.
+    const bool showPrompt = text_.empty();
     field_->setText(showPrompt ? params_.prompt : text_);
     field_->setColor(showPrompt ? params_.promptColor : params_.color);
     caret_->setVisible(hasFocus());
     if (!hasFocus()) return;
     const Rect bounds = field_->textBounds();
-    const double textRight = text_.empty() ? (params_.hAlign == HAlign::CENTER  ? half(field_->width())
-                                              : params_.hAlign == HAlign::RIGHT ? field_->width()
-                                                                                : 0)
-                                           : bounds.right();
-    caret_->setPosition(field_->x() + textRight + CARET_GAP, half(params_.height - caret_->height()));
+    double caretX = showPrompt ? bounds.x - CARET_GAP - CARET_WIDTH : bounds.right() + CARET_GAP;
+    if (field_->text().empty())
+        caretX = params_.hAlign == HAlign::CENTER  ? half(field_->width())
+                 : params_.hAlign == HAlign::RIGHT ? field_->width()
+                                                   : 0;
+    caret_->setPosition(field_->x() + std::max(0.0, caretX), half(params_.height - caret_->height()));
 }
 
 } // namespace platform

@@ -87,7 +87,7 @@ TEST_F(TextControls, ATouchedInputTakesTypingBackspaceAndEnter) {
     EXPECT_EQ(enters, 1);
 
     name->setText("");
-    EXPECT_EQ(name->field().text(), "Your name") << "the prompt of an empty input without the keyboard";
+    EXPECT_EQ(name->field().text(), "Your name") << "the prompt of an empty input";
 }
 
 TEST_F(TextControls, AnInputThatLeavesTheStageOrEndsGivesUpTheKeyboard) {

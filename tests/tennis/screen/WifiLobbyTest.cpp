@@ -24,6 +24,31 @@ using network::WANSession;
 
 constexpr const char* LOBBY = P2PLobbyScreen::P2P_LOBBY_SCREEN2;
 
+/// The inodes of the internet sockets that this process holds.
+std::set<std::string> internetSockets() {
+    std::set<std::string> internet;
+    for (const char* table : {"tcp", "tcp6", "udp", "udp6", "raw", "raw6"}) {
+        std::ifstream lines(std::string("/proc/self/net/") + table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string field;
+            for (int i = 0; i < 10 && fields >> field; ++i) {
+            }
+            internet.insert(field);
+        }
+    }
+    std::set<std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry, error).string();
+        if (target.starts_with("socket:[") && internet.contains(target.substr(8, target.size() - 9)))
+            held.insert(target);
+    }
+    return held;
+}
+
 /// The game as `--start lobby` opens it, in a private network.
 class WifiLobby : public support::WobbetTennisTest {
 protected:
@@ -67,6 +92,7 @@ TEST_F(WifiLobby, AFirstVisitAsksForANameSavesItAndConnects) {
     ASSERT_TRUE(inLobbyGroup());
     EXPECT_TRUE(until([&] { return lobby().userList().text() == offered; }, 120));
     EXPECT_TRUE(showsTexture("btn_ico_okay"));
+    EXPECT_THAT(internetSockets(), testing::Not(testing::IsEmpty())) << "the lobby's own, as the check must see them";
 
     startAgain();
     changeTo(LOBBY);
@@ -151,31 +177,6 @@ TEST_F(WifiLobby, ASecondVisitWiresTheChatAtOnce) {
     changeTo(LOBBY);
     EXPECT_EQ(chat.onMessageReceived_Sig.numListeners(), 1);
     EXPECT_EQ(lobby().userList().text(), "Ann");
-}
-
-/// The inodes of the internet sockets that this process holds.
-std::set<std::string> internetSockets() {
-    std::set<std::string> internet;
-    for (const char* table : {"tcp", "tcp6", "udp", "udp6", "raw", "raw6"}) {
-        std::ifstream lines(std::string("/proc/self/net/") + table);
-        std::string line;
-        std::getline(lines, line);
-        while (std::getline(lines, line)) {
-            std::istringstream fields(line);
-            std::string field;
-            for (int i = 0; i < 10 && fields >> field; ++i) {
-            }
-            internet.insert(field);
-        }
-    }
-    std::set<std::string> held;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        const std::string target = std::filesystem::read_symlink(entry, error).string();
-        if (target.starts_with("socket:[") && internet.contains(target.substr(8, target.size() - 9)))
-            held.insert(target);
-    }
-    return held;
 }
 
 using OrdinaryStart = support::WobbetTennisTest;
