@@ -45,7 +45,7 @@ Ref<TextureAtlas> TextureAtlas::fromDescription(const Value& description, const 
     return atlas;
 }
 
-void TextureAtlas::addTexture(Ref<Texture> texture) { textures_[texture->name()] = texture; }
+void TextureAtlas::addTexture(Ref<Texture> texture) { textures_[texture->name()] = std::move(texture); }
 
 Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
     const auto found = textures_.find(name);
