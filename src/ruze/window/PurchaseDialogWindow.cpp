@@ -9,6 +9,8 @@ namespace {
 constexpr int ICON_SPACING = 7;
 /// Room below the amount for the upper half of the buttons.
 constexpr int BKG_HEIGHT_EXTEND = 15;
+/// The least room between the bubble and the edges of the stage.
+constexpr double STAGE_MARGIN = 5;
 
 /// The dialog keeps its icons for its whole life, so the one that is replaced must not be disposed.
 void lendIcon(Button& button, const Ref<DisplayObject>& icon) {
@@ -79,8 +81,16 @@ void PurchaseDialogWindow::updateGraphic() {
     noBtn()->setPosition(half(half(width) - noBtn()->width()), height - half(noBtn()->height()));
     yesBtn()->setPosition(half(width) + noBtn()->x(), noBtn()->y());
 
-    graphics()->setPosition(bubblePosition_ -
-                            Point{half(amountRight + offsetX), half(noBtn()->y() + noBtn()->height())});
+    const double bottom = noBtn()->y() + noBtn()->height();
+    Point place = bubblePosition_ - Point{half(amountRight + offsetX), half(bottom)};
+    // Near an edge of the stage the bubble moves inwards, so that none of it is cut off.
+    if (const Stage* onStage = stage()) {
+        place.x =
+            std::clamp(place.x, STAGE_MARGIN, std::max(STAGE_MARGIN, onStage->stageWidth() - width - STAGE_MARGIN));
+        place.y =
+            std::clamp(place.y, STAGE_MARGIN, std::max(STAGE_MARGIN, onStage->stageHeight() - bottom - STAGE_MARGIN));
+    }
+    graphics()->setPosition(place);
 }
 
 } // namespace ruze

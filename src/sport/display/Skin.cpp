@@ -4,6 +4,7 @@
 #include "ruze/QelEngine.h"
 #include "ruze/assets/AAssets.h"
 #include "ruze/display/SoundButton3S.h"
+#include "ruze/screen/ScreenNavID.h"
 #include "sport/display/CurrencyDisplay.h"
 #include "sport/gameData/Currency.h"
 
@@ -58,6 +59,14 @@ Ref<Button> makeCoinCounter() {
 Ref<Button> makeDiamondCounter() {
     Currency& wallet = Currency::getInstance();
     return makeCounter("ico_diamant", wallet.onDiamondChanged_Sig, wallet.diamond());
+}
+
+Ref<Button> makeScreenButton(const ruze::TextureArg& texture, const char* icon, const char* screenID) {
+    using ruze::ScreenNavID;
+    return makeButton({.texture = texture,
+                       .icon = icon,
+                       .gameAction = ScreenNavID::CHANGE_SCREEN,
+                       .params = Value::map({{ScreenNavID::SCREEN_KEY, screenID}})});
 }
 
 } // namespace sport

@@ -43,6 +43,9 @@ template <class T = Button, class... Args>
     return button;
 }
 
+/// A button that changes to a screen.
+[[nodiscard]] Ref<Button> makeScreenButton(const ruze::TextureArg& texture, const char* icon, const char* screenID);
+
 /// The sound switch with its three icons, in the game's style.
 [[nodiscard]] Ref<ruze::SoundButton3S> makeSoundButton(const ruze::TextureArg& texture = "btn_maly_bg1");
 

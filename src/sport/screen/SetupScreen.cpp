@@ -70,6 +70,10 @@ void SetupScreen::placeControl(DisplayObject& control, Point position, bool show
     control.setAlpha(shown ? 1 : 0);
 }
 
+Tween& SetupScreen::slide(DisplayObject& control, double y, double duration, const char* easing, double delay) {
+    return displayClock().tween(&control, duration, easing).animate(DisplayObject::Y, y).setDelay(delay);
+}
+
 void SetupScreen::changeScreen(const std::string& screenID, Value params) {
     requestScreen(*this, screenID, std::move(params));
 }

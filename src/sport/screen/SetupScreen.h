@@ -37,6 +37,8 @@ protected:
     void setPlayAndBackEnabled(bool enabled);
     /// Puts a control in its place, visible and opaque, or invisible and ready to fade in.
     static void placeControl(DisplayObject& control, Point position, bool shown = true);
+    /// Moves a control up or down to that y, on the display clock.
+    static Tween& slide(DisplayObject& control, double y, double duration, const char* easing, double delay = 0);
 
     void changeScreen(const std::string& screenID, Value params = Value::map());
     void showAchievements();

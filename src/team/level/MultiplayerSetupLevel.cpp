@@ -52,7 +52,6 @@ void MultiplayerSetupLevel::step(sport::QelPlayerSelect* figure, bool forward) {
     const std::string next = forward ? PlayerPresets::getNextUnlockedPlayer(figure->playerID())
                                      : PlayerPresets::getPrevUnlockedPlayer(figure->playerID());
     figure->changePlayer(next);
-    figure->setLocked(false);
 }
 
 void MultiplayerSetupLevel::player1Next() { step(player1_, true); }

@@ -1,6 +1,5 @@
 #include "team/screen/LevelScreen.h"
 
-#include "ruze/window/WindowHost.h"
 #include "sport/gameSetup/PlayerPresets.h"
 #include "sport/level/LevelSettings.h"
 #include "sport/screen/ScreenID.h"
@@ -33,13 +32,5 @@ void LevelScreen::onCupMatchPlayed(int player1Score, int player2Score) {
     CupProgress::recordMatch(player2Score, player1Score);
     sport::requestScreen(*this, ResultsScreen::RESULTS_SCREEN);
 }
-
-void LevelScreen::onScreenReady() {
-    ALevelScreen::onScreenReady();
-    // The base asked for this in the middle of the change, when the screen manager takes no requests.
-    if (!currentLevel()) displayClock().delayCall({this, &LevelScreen::goBack}, 0);
-}
-
-void LevelScreen::goBack() { sport::requestScreen(*this, ScreenID::SCREEN_PREVIOUS); }
 
 } // namespace team

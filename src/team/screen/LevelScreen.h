@@ -11,13 +11,10 @@ class LevelScreen final : public ruze::ALevelScreen {
 public:
     /// From "settings", "player1preset" and "player2preset"; a cup match of the computer against the user by default.
     [[nodiscard]] Ref<ruze::ALevel> createLevel(const Value& params = {}) override;
-    /// Without a level, it goes back to the previous screen.
-    void onScreenReady() override;
 
 private:
     void construct() override;
     void onCupMatchPlayed(int player1Score, int player2Score);
-    void goBack();
 };
 
 } // namespace team

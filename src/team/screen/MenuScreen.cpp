@@ -1,9 +1,7 @@
 #include "team/screen/MenuScreen.h"
 
 #include "platform/runtime/KeyEvent.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
-#include "ruze/AUserData.h"
 #include "ruze/Game.h"
 #include "ruze/QelEngine.h"
 #include "ruze/display/SoundButton3S.h"
@@ -21,7 +19,6 @@ namespace team {
 namespace {
 
 using platform::KeyCode;
-using ruze::Button;
 using sport::CloseAppConfirmWindow;
 using sport::ScreenID;
 
@@ -32,13 +29,6 @@ constexpr double TITLE_HEIGHT = 80;
 constexpr double TITLE_FONT_SIZE = 56;
 constexpr double PLAY_Y = 215;
 constexpr double PLAY_SCALE = 1.3;
-
-Ref<Button> makeScreenButton(const char* icon, const char* screenID) {
-    return sport::makeButton({.texture = "btn_maly_bg1",
-                              .icon = icon,
-                              .gameAction = ScreenID::CHANGE_SCREEN,
-                              .params = Value::map({{ScreenID::SCREEN_KEY, screenID}})});
-}
 
 } // namespace
 
@@ -54,14 +44,17 @@ void MenuScreen::construct() {
                                                  .autoScale = true}));
     title->setPosition(half(width - TITLE_WIDTH), TITLE_Y);
 
-    const auto cup = addChild(makeScreenButton("btn_ico_play", ScreenID::PLAYER_PICK));
+    const auto cup = addChild(sport::makeScreenButton("btn_maly_bg1", "btn_ico_play", ScreenID::PLAYER_PICK));
     cup->setScale(PLAY_SCALE);
     cup->setPosition(half(width - cup->width()), PLAY_Y);
-    const auto twoPlayers = addChild(makeScreenButton("btn_ico_multiplayer", ScreenID::MULTIPLAYER_SETUP));
+    const auto twoPlayers =
+        addChild(sport::makeScreenButton("btn_maly_bg1", "btn_ico_multiplayer", ScreenID::MULTIPLAYER_SETUP));
     twoPlayers->setPosition(half(width - twoPlayers->width()), cup->bounds().bottom() + MARGIN);
 
-    const auto close = addChild(sport::makeButton(
-        {.texture = "btn_maly_bg1", .icon = "btn_ico_cancel", .releaseCallback = {this, &MenuScreen::askToClose}}));
+    const auto close =
+        addChild(sport::makeButton({.texture = "btn_maly_bg1",
+                                    .icon = "btn_ico_cancel",
+                                    .releaseCallback = {this, [this] { CloseAppConfirmWindow::ask(*this); }}}));
     close->setPosition(MARGIN, MARGIN);
     const auto sound = addChild(sport::makeSoundButton());
     sound->setPosition(width - sound->width() - MARGIN, MARGIN);
@@ -97,24 +90,8 @@ bool MenuScreen::onMobileKeyPressed(platform::KeyEvent& event) {
     if (openedExtWindow())
         closeExternalWindow();
     else
-        askToClose();
+        CloseAppConfirmWindow::ask(*this);
     return false;
-}
-
-void MenuScreen::askToClose() {
-    const auto question = make<CloseAppConfirmWindow>();
-    question->onAnswerChosen_Sig.addOnce(this, [this](int answer, const Value&) {
-        if (answer == CloseAppConfirmWindow::ANSWER_YES)
-            exitApp();
-        else
-            closeExternalWindow();
-    });
-    openExternalWindow(question);
-}
-
-void MenuScreen::exitApp() {
-    if (ruze::AUserData* userData = ruze::Game::userData()) userData->flushData();
-    platform::Runtime::current().exit();
 }
 
 } // namespace team

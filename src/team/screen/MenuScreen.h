@@ -16,8 +16,6 @@ public:
 
 private:
     void construct() override;
-    void askToClose();
-    static void exitApp();
 };
 
 } // namespace team

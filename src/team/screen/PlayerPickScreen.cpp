@@ -33,10 +33,6 @@ constexpr double PICKER_PHASE = 0.3;
 constexpr double CONTROLS_PHASE = 0.2;
 constexpr double CARD_TOP = 10;
 
-Tween& slide(DisplayObject& control, double y, double duration, const char* easing, double delay = 0) {
-    return displayClock().tween(&control, duration, easing).animate(DisplayObject::Y, y).setDelay(delay);
-}
-
 bool cupRunning() { return Cup::cupState() != Cup::NONE_STATE; }
 
 } // namespace
@@ -48,7 +44,6 @@ void PlayerPickScreen::construct() {
     diamondDisplay_ = addChild(sport::makeDiamondCounter());
     coinDisplay_ = addChild(sport::makeCoinCounter());
     statDisplay_ = addChild(make<PlayerStatDisplay>());
-    registerActiveObject(groupPicker_);
     deactivateScreen();
     hideScreen();
 }

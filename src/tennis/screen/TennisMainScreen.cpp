@@ -1,6 +1,6 @@
 #include "tennis/screen/TennisMainScreen.h"
 
-#include "platform/runtime/Runtime.h"
+#include "platform/runtime/KeyEvent.h"
 #include "ruze/Game.h"
 #include "ruze/QelEngine.h"
 #include "ruze/display/SoundButton3S.h"
@@ -40,13 +40,6 @@ constexpr int LANGUAGE_GAP = 25;
 /// At its own size a flag would cover the sound switch.
 constexpr double FLAG_SCALE = 0.55;
 
-Ref<Button> makeScreenButton(const ruze::TextureArg& texture, const char* icon, const char* screenID) {
-    return sport::makeButton({.texture = texture,
-                              .icon = icon,
-                              .gameAction = ScreenID::CHANGE_SCREEN,
-                              .params = Value::map({{ScreenID::SCREEN_KEY, screenID}})});
-}
-
 } // namespace
 
 void TennisMainScreen::construct() {
@@ -70,12 +63,12 @@ void TennisMainScreen::addCentreColumn() {
     const auto title = addChild(ruze::makeImage("title"));
     title->setPosition(half(stageWidth) - half(title->width()), TITLE_Y);
 
-    playBtn_ = &addControl(makeScreenButton("btn_maly_bg1", "btn_ico_play", ScreenID::PLAYER_PICK));
+    playBtn_ = &addControl(sport::makeScreenButton("btn_maly_bg1", "btn_ico_play", ScreenID::PLAYER_PICK));
     playBtn_->setScale(PLAY_SCALE);
     playBtn_->setPosition(half(stageWidth - playBtn_->width()), PLAY_Y);
 
     Button& twoPlayers =
-        addControl(makeScreenButton("btn_maly_bg1", "btn_ico_multiplayer", ScreenID::MULTIPLAYER_SETUP));
+        addControl(sport::makeScreenButton("btn_maly_bg1", "btn_ico_multiplayer", ScreenID::MULTIPLAYER_SETUP));
     twoPlayers.setPosition(half(stageWidth - twoPlayers.width()), playBtn_->bounds().bottom() + MARGIN);
 }
 
@@ -83,7 +76,7 @@ void TennisMainScreen::addLeftCorners() {
     Button& close = addControl(make<Button>(Button::Params{
         .texture = "btn_maly_bg1", .icon = "btn_ico_cancel", .releaseCallback = {this, [] { exitApp(); }}}));
     close.setPosition(MARGIN, MARGIN);
-    addControl(makeScreenButton(nullptr, "btn_ico_credits", ScreenID::SCREEN_CREDITS))
+    addControl(sport::makeScreenButton(nullptr, "btn_ico_credits", ScreenID::SCREEN_CREDITS))
         .setPosition(MARGIN, close.bounds().bottom() + MARGIN);
 
     Button& logo =
@@ -131,7 +124,7 @@ bool TennisMainScreen::doGameAction(const std::string& action, const Value& para
     else if (action == LanguageWindow::LANGUAGE_WINDOW)
         openExternalWindow(make<LanguageWindow>());
     else if (action == CloseAppConfirmWindow::CLOSE_APP_CONFIRM_WINDOW)
-        askToClose();
+        CloseAppConfirmWindow::ask(*this);
     else if (action == ruze::GameEvent::SHOW_ACHIEVEMENTS_WINDOW)
         openExternalWindow(make<sport::AchWindow>(ruze::Game::achievementsManager()->achievements()));
     else
@@ -157,22 +150,6 @@ bool TennisMainScreen::onMobileKeyPressed(platform::KeyEvent& event) {
     return false;
 }
 
-void TennisMainScreen::askToClose() {
-    const auto question = make<CloseAppConfirmWindow>();
-    question->onAnswerChosen_Sig.addOnce(this, [this](int answer, const Value&) { onCloseAppWindowAnswer(answer); });
-    openExternalWindow(question);
-}
-
-void TennisMainScreen::onCloseAppWindowAnswer(int answer) {
-    if (answer == CloseAppConfirmWindow::ANSWER_YES)
-        exitApp();
-    else
-        closeExternalWindow();
-}
-
-void TennisMainScreen::exitApp() {
-    ruze::Game::userData()->flushData();
-    platform::Runtime::current().exit();
-}
+void TennisMainScreen::exitApp() { CloseAppConfirmWindow::exitGame(); }
 
 } // namespace tennis

@@ -31,8 +31,6 @@ private:
     ruze::Button& addControl(const Ref<ruze::Button>& button);
 
     void onLanguageChanged(const std::string& langID);
-    void askToClose();
-    void onCloseAppWindowAnswer(int answer);
     static void recordLogoClick();
 
     Ref<ruze::Button> playBtn_;

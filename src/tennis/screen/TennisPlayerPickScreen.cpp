@@ -33,10 +33,6 @@ constexpr double GROUP_IN_TIME = 0.7;
 constexpr double PHASE = 0.2;
 constexpr double GROUP_IN_PHASE = 0.3;
 
-Tween& slide(DisplayObject& control, double y, double duration, const char* easing, double delay = 0) {
-    return displayClock().tween(&control, duration, easing).animate(DisplayObject::Y, y).setDelay(delay);
-}
-
 } // namespace
 
 void TennisPlayerPickScreen::construct() {

@@ -1,6 +1,7 @@
 #include "team/window/InAppWindow.h"
 
 #include "platform/runtime/Settings.h"
+#include "ruze/display/Button.h"
 #include "sport/gameData/Currency.h"
 #include "sport/utils/Tracker.h"
 #include "support/ScriptedServices.h"
@@ -43,6 +44,34 @@ TEST_F(InAppWindowTest, PaysDiamondsForAnInstallationAndEitherCurrencyForAVideo)
     EXPECT_FALSE(store.doGameAction("other"));
     EXPECT_TRUE(store.doGameAction("close_WND"));
     EXPECT_FALSE(topWindow());
+}
+
+TEST_F(InAppWindowTest, AnyTabShowsTheFreeRewardsAndAnInstallIsCheckedAtTheNextPress) {
+    auto& services = support::ScriptedServices::install();
+    services.rewardedVideo->ready = false;
+    const std::string game = platform::Settings::records("teamSiblingApps").at(0).text("applicationID");
+
+    InAppWindow& store = showWindow(platform::make<InAppWindow>(platform::Value::map({{"tab", "DIAMONDS_TAB"}})));
+    seconds(0.5);
+    EXPECT_EQ(store.currentTab(), InAppWindow::FREE_TAB);
+    EXPECT_TRUE(showsText("Unavailable at the moment"));
+    EXPECT_EQ(std::ranges::count(visibleTexts(), "Install"), 2);
+    EXPECT_FALSE(store.buttons().front()->enabled());
+    EXPECT_DOUBLE_EQ(store.buttons().front()->alpha(), 1);
+    for (std::size_t row = 3; row < InAppWindow::NUM_ROWS; ++row) EXPECT_FALSE(store.buttons()[row]->visible());
+
+    tapText("Install");
+    EXPECT_EQ(services.installedApps->installRequests, std::vector<std::string>{game});
+    EXPECT_TRUE(showsText("Check app"));
+    tapText("Check app");
+    EXPECT_EQ(std::ranges::count(visibleTexts(), "Install"), 2);
+    // Installed meanwhile: the press finds the game, and pays.
+    services.installedApps->installed = {game};
+    const int diamonds = sport::Currency::getInstance().diamond();
+    tapText("Install");
+    EXPECT_TRUE(showsText("Claimed"));
+    EXPECT_EQ(sport::Currency::getInstance().diamond(), diamonds + 5);
+    EXPECT_EQ(services.installedApps->installRequests.size(), 1U);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ GroupSprite::GroupSprite(std::string groupID)
         flags_.push_back(flag);
     }
     layOut();
+    // Its content never changes.
+    flatten();
     addEventListener(TouchEvent::TOUCH, this, &GroupSprite::onTouch);
 }
 

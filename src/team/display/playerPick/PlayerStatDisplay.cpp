@@ -71,8 +71,10 @@ void PlayerStatDisplay::construct() {
 
 void PlayerStatDisplay::updateStats(const std::string& playerID, const std::optional<std::string>& teamID) {
     currentPlayerID_ = playerID;
-    // The team line shows the team's name, and is empty for a player in no team.
-    teamField_->setText(teamID ? TeamPresets::getTeamName(*teamID) : std::string());
+    // The team line shows the team's name. It is empty for a player in no team, and for the default player, whose team
+    // stands for none.
+    const bool realTeam = teamID && *teamID != TeamPresets::DEFAULT;
+    teamField_->setText(realTeam ? TeamPresets::getTeamName(*teamID) : std::string());
     nameField_->setText(sport::PlayerPresets::getPlayerName(playerID));
     redraw();
 }

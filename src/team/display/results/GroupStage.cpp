@@ -36,6 +36,8 @@ GroupStage::GroupStage()
     : icon_(addChild(ruze::makeImage(GroupPresets::GROUP_A))), userMatchLine_(addChild(makeEmptyLine())),
       otherMatchLine_(addChild(makeEmptyLine())) {
     setTouchable(false);
+    userMatchLine_->setVisible(false);
+    otherMatchLine_->setVisible(false);
     layOut();
 }
 
@@ -43,8 +45,26 @@ void GroupStage::showGroup(const std::string& groupID) {
     showTable(groupID);
     icon_->setTexture(ruze::TextureArg(groupID));
     if (bonusCashLine_) disposeAndReset(bonusCashLine_);
-    if (Cup::cupState() == Cup::GROUP_STATE) showMatches();
+    if (Cup::cupState() == Cup::GROUP_STATE)
+        showMatches();
+    else
+        showPlayedMatch(groupID);
     layOut();
+}
+
+// A group of two teams has one match, and the group stage ends with it: without this the user's match would never
+// be shown at all.
+void GroupStage::showPlayedMatch(const std::string& groupID) {
+    const Group* group = GroupPresets::getGroup(groupID);
+    const Match* match = group ? group->getLastMatch(Cup::currentTeamID()) : nullptr;
+    if (!match || !match->isPlayed()) return;
+    showUserMatch(*match);
+}
+
+void GroupStage::showUserMatch(const Match& match) {
+    userMatchLine_->updateData(match.team1ID(), match.team2ID(), match.team1Score, match.team2Score);
+    userMatchLine_->setVisible(true);
+    bonusCashLine_ = addChild(make<BonusCashLine>("ico_coin", matchBonus(match)));
 }
 
 void GroupStage::showTable(const std::string& groupID) {
@@ -69,18 +89,21 @@ void GroupStage::showTable(const std::string& groupID) {
 void GroupStage::showMatches() {
     const Match* match = Cup::currentMatch();
     if (!match) {
-        for (MatchResultLine* line : {userMatchLine_.get(), otherMatchLine_.get()})
+        // A line of two undecided teams says nothing, and stays out of sight.
+        for (MatchResultLine* line : {userMatchLine_.get(), otherMatchLine_.get()}) {
             line->updateData(TeamPresets::DEFAULT, TeamPresets::DEFAULT, Match::NOT_PLAYED, Match::NOT_PLAYED);
+            line->setVisible(false);
+        }
         return;
     }
-    userMatchLine_->updateData(match->team1ID(), match->team2ID(), match->team1Score, match->team2Score);
-    bonusCashLine_ = addChild(make<BonusCashLine>("ico_coin", matchBonus(*match)));
+    showUserMatch(*match);
 
     // Only matches that are not played can be found, so the other one is simulated just once.
     if (const Group* group = Cup::currentGroup()) {
         if (Match* other = group->getOtherMatch(*match)) {
             other->generateScore(Match::DEFAULT_MAX_GOALS);
             otherMatchLine_->updateData(other->team1ID(), other->team2ID(), other->team1Score, other->team2Score);
+            otherMatchLine_->setVisible(true);
         }
     }
 }

@@ -13,7 +13,7 @@ class Match;
 class MatchResultLine;
 
 /// The page of the user's group: its table, the user's last match with the coins that its result is worth, and the
-/// group's other match. It spans the stage's width and takes no touches.
+/// group's other match. A line with no match to show is hidden. It spans the stage's width and takes no touches.
 class GroupStage final : public Sprite {
 public:
     static constexpr double ROW_WIDTH = 300;
@@ -34,6 +34,9 @@ public:
 private:
     void showTable(const std::string& groupID);
     void showMatches();
+    /// After the group stage: the user's match, once it has been played.
+    void showPlayedMatch(const std::string& groupID);
+    void showUserMatch(const Match& match);
     void layOut();
 
     Ref<Image> icon_;
