@@ -7,6 +7,7 @@
 #include "platform/core/Timer.h"
 #include "platform/core/Turn.h"
 #include "platform/display/Display.h"
+#include "platform/net/NetworkInterfaces.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Window.h"
 #include "platform/storage/SaveFile.h"
@@ -43,6 +44,7 @@ Runtime::Runtime(Params params) : params_(std::move(params)) {
     }
     pacer_.restart(Time::seconds());
     classState<CurrentRuntime>().runtime = this;
+    if (!params_.options.interfaceName.empty()) NetworkInterfaces::prefer(params_.options.interfaceName);
 }
 
 Runtime::~Runtime() {

@@ -1,6 +1,7 @@
 #include "tennis/screen/TennisPlayerPickScreen.h"
 
 #include "ruze/events/GameEvent.h"
+#include "sport/display/CurrencyDisplay.h"
 #include "sport/display/PurchaseDialog.h"
 #include "sport/display/Skin.h"
 #include "sport/gameSetup/PlayerPresets.h"
@@ -39,6 +40,8 @@ void TennisPlayerPickScreen::construct() {
     SetupScreen::construct();
     coinDisplay_ = addChild(sport::makeCoinCounter());
     coinDisplay_->setPosition(MARGIN, MARGIN);
+    // The stat panel stands close under the counter.
+    dynamic_cast<sport::CurrencyDisplay&>(*coinDisplay_->icon()).setBadgesBeside(true);
     genderPicker_ = addChild(make<GenderPicker>(ruze::ButtonCallback{this, &TennisPlayerPickScreen::onMaleClicked},
                                                 ruze::ButtonCallback{this, &TennisPlayerPickScreen::onFemaleClicked}));
     genderPicker_->setX(half(stageWidth()));
@@ -113,6 +116,12 @@ void TennisPlayerPickScreen::initializeToCupPlayer() {
     pickLevel().racketPicker().setRacket(cup.racketID());
     pickLevel().jumpToSegment(segment);
     changeState(segment == Level::MALE_SEGMENT ? PICK_MALE : PICK_FEMALE);
+}
+
+// A finger that went down on a gender button before the screen was left still ends its touch there, when the stage is
+// gone or another view is on its way.
+void TennisPlayerPickScreen::onGenderClicked(State way) {
+    if (state_ == PICK_GROUP && currentLevel()) changeState(way);
 }
 
 void TennisPlayerPickScreen::changeState(State state) {
