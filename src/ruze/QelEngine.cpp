@@ -243,7 +243,7 @@ void QelEngine::setGraphicSettings(const std::string& preset) {
 
 std::string QelEngine::getLocale() const { return savedData_->getString(LOCALE_PRESET); }
 
-bool QelEngine::setLocale(std::string localeID) {
+bool QelEngine::setLocale(const std::string& localeID) {
     if (!localeManager_) return false;
     const std::vector<std::string> loaded = localeManager_->loadedLocales();
     if (std::ranges::find(loaded, localeID) == loaded.end()) return false;

@@ -68,7 +68,7 @@ public:
     /// "default" until a locale has been chosen.
     [[nodiscard]] std::string getLocale() const;
     /// Answers false, and changes nothing, for a locale that is not loaded.
-    bool setLocale(std::string localeID);
+    bool setLocale(const std::string& localeID);
 
     /// The progress callback for the asset registry. The ratio 1 sends the start-up on to the locales.
     void loadProgress(double ratio);

@@ -55,7 +55,8 @@ void AssetManager::loadQueue(Callback<double> onProgress) {
     loading_ = true;
     onProgress_ = std::move(onProgress);
     // Descriptions go first, to claim their pictures before those are taken for loose ones.
-    std::ranges::stable_partition(queue_, [](const Source& source) { return source.path.extension() == ".json"; });
+    std::stable_partition(queue_.begin(), queue_.end(),
+                          [](const Source& source) { return source.path.extension() == ".json"; });
     Turn::post({this, &AssetManager::loadNext});
 }
 

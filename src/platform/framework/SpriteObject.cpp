@@ -2,8 +2,8 @@
 
 namespace platform {
 
-SpriteObject::SpriteObject(std::string name, const ObjectParams& params)
-    : GameObject(std::move(name)), params_(params) {}
+SpriteObject::SpriteObject(std::string name, ObjectParams params)
+    : GameObject(std::move(name)), params_(std::move(params)) {}
 
 void SpriteObject::setPosition(Point position) {
     setX(position.x);

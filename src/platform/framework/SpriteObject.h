@@ -46,7 +46,7 @@ public:
     static const Property<SpriteObject> Y;
     static const Property<SpriteObject> ROTATION;
 
-    explicit SpriteObject(std::string name, const ObjectParams& params = {});
+    explicit SpriteObject(std::string name, ObjectParams params = {});
 
     [[nodiscard]] virtual double x() const { return params_.x; }
     virtual void setX(double x) { params_.x = x; }

@@ -60,7 +60,10 @@ std::string attachShader(GLuint program, GLenum kind, std::string_view source) {
     return log.data();
 }
 
-const void* bufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* bufferOffset(std::size_t bytes) {
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
 
 } // namespace
 

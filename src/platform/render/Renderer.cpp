@@ -28,7 +28,10 @@ constexpr double MIN_UNBLENDED_AREA = 128 * 128;
 using Rgba = std::array<std::uint8_t, 4>;
 
 Rgba premultiplied(Color color, double alpha) {
-    const auto scaled = [alpha](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
+    // Never negative, so adding a half rounds.
+    const auto scaled = [alpha](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel * alpha + 0.5); // NOLINT(bugprone-incorrect-roundings)
+    };
     return {scaled(redOf(color)), scaled(greenOf(color)), scaled(blueOf(color)), scaled(0xFF)};
 }
 

@@ -45,7 +45,11 @@ Ref<TextureAtlas> TextureAtlas::fromDescription(const Value& description, const 
     return atlas;
 }
 
-void TextureAtlas::addTexture(Ref<Texture> texture) { textures_[texture->name()] = texture; }
+void TextureAtlas::addTexture(Ref<Texture> texture) {
+    // The slot first: a handle is assigned by value, so the moved handle would be empty before its name was read.
+    Ref<Texture>& slot = textures_[texture->name()];
+    slot = std::move(texture);
+}
 
 Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
     const auto found = textures_.find(name);

@@ -10,7 +10,7 @@ public:
     using PhysicsObject::PhysicsObject;
 
     /// The level is flat.
-    [[nodiscard]] double z() const { return 0; }
+    [[nodiscard]] double z() const { return 0; } // NOLINT(bugprone-virtual-near-miss): a third coordinate, not x or y
     [[nodiscard]] double depth() const { return 0; }
     [[nodiscard]] bool hasArt() const final { return false; }
 

@@ -13,11 +13,11 @@ bool isHeld(const TouchEvent& event, const DisplayObject* area) {
 
 } // namespace
 
-ControlButton::ControlButton(std::string name, DisplayObjectContainer& container, const ruze::Picture& icon,
-                             Params params)
+ControlButton::ControlButton(std::string name, DisplayObjectContainer& container, ruze::Picture icon, Params params)
     : InputController(std::move(name), params.buttonChannel), buttonAction_(std::move(params.buttonAction)),
       padding_(params.padding), buttonUpTexture_(ruze::TextureArg("btn_maly_bg1")),
-      buttonDownTexture_(buttonUpTexture_), graphic_(container.addChild(make<ControlButtonSprite>())), icon_(icon) {}
+      buttonDownTexture_(buttonUpTexture_), graphic_(container.addChild(make<ControlButtonSprite>())),
+      icon_(std::move(icon)) {}
 
 void ControlButton::construct() {
     InputController::construct();

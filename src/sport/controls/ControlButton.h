@@ -17,7 +17,7 @@ public:
     };
 
     /// The icon's origin is put on the middle of the picture.
-    ControlButton(std::string name, DisplayObjectContainer& container, const ruze::Picture& icon, Params params);
+    ControlButton(std::string name, DisplayObjectContainer& container, ruze::Picture icon, Params params);
 
     [[nodiscard]] const std::string& buttonAction() const { return buttonAction_; }
     [[nodiscard]] int buttonChannel() const { return defaultChannel(); }

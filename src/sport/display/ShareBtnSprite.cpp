@@ -9,8 +9,8 @@ constexpr double BADGE_TILT = degToRad(-20);
 
 } // namespace
 
-ShareBtnSprite::ShareBtnSprite(const ruze::Picture& icon, int reward)
-    : icon_(icon), rewardDisplay_(make<CurrencyAddition>("ico_coin", reward)) {}
+ShareBtnSprite::ShareBtnSprite(ruze::Picture icon, int reward)
+    : icon_(std::move(icon)), rewardDisplay_(make<CurrencyAddition>("ico_coin", reward)) {}
 
 void ShareBtnSprite::construct() {
     Sprite::construct();

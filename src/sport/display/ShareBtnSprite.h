@@ -9,7 +9,7 @@ namespace sport {
 /// The face of a share button: its icon, and a tilted badge with the coins that sharing pays, hidden at first.
 class ShareBtnSprite : public Sprite {
 public:
-    ShareBtnSprite(const ruze::Picture& icon, int reward);
+    ShareBtnSprite(ruze::Picture icon, int reward);
 
     void showReward() { rewardDisplay_->setVisible(true); }
     void hideReward() { rewardDisplay_->setVisible(false); }

@@ -76,7 +76,7 @@ public:
         for (DisplayObject* object : objects) {
             if (!object || object->visible() == visible) continue;
             object->setVisible(visible);
-            flipped_.push_back(object);
+            flipped_.emplace_back(object);
         }
     }
 

@@ -20,7 +20,8 @@ constexpr int BUTTON_ROOM = 20;
 } // namespace
 
 ControlsWindow::ControlsWindow(std::string controlsType, double barrierAlpha, Value params)
-    : ChooserWindow(barrierAlpha, params.isNull() ? Value::map() : params), controlsType_(std::move(controlsType)) {
+    : ChooserWindow(barrierAlpha, params.isNull() ? Value::map() : std::move(params)),
+      controlsType_(std::move(controlsType)) {
     this->params().set(CONTROLS_KEY, controlsType_);
 }
 

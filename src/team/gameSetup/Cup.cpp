@@ -75,6 +75,7 @@ Cup::Matches addRound(const std::vector<Tie>& ties) {
     const std::size_t level = cup().levels.size();
     cup().levels.resize(level + 2);
     std::vector<Ref<MatchHO_1>> firstLegs;
+    firstLegs.reserve(ties.size());
     for (const Tie& tie : ties) firstLegs.push_back(addNode<MatchHO_1>(level, "KO_H_", tie.team1, tie.team2));
     for (const auto& firstLeg : firstLegs) addNode<MatchHO_2>(level + 1, "KO_O_", firstLeg);
     return cup().levels.back();
@@ -82,6 +83,7 @@ Cup::Matches addRound(const std::vector<Tie>& ties) {
 
 std::vector<Tie> quarterFinals() {
     std::vector<Tie> ties;
+    ties.reserve(QUARTER_FINALS.size());
     for (const auto& [first, second] : QUARTER_FINALS) {
         ties.push_back(
             {MatchSide::winnerOf(GroupPresets::getGroup(first)), MatchSide::looserOf(GroupPresets::getGroup(second))});

@@ -97,6 +97,7 @@ bool TCupMatch::loadMatchData(const Value& entry) {
 
 std::string TCupMatch::toString(int indentLevel) const {
     std::vector<std::string> sets;
+    sets.reserve(player1Scores().size());
     for (int set = 0; set < std::ssize(player1Scores()); ++set)
         sets.push_back(fmt::format("{}:{}", games(0, set), games(1, set)));
 

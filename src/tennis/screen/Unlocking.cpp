@@ -27,6 +27,7 @@ void pay(int price, const std::string& currency) {
 
 /// `Item` is a roster entry or a racket. The offer lapses with the picker.
 template <class Item>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): `params` is moved on, which the check misses in a template.
 bool offerUnlock(ruze::ALevelScreen& screen, platform::SpriteObject& picker, Item* item, Value params,
                  const Callback<>& showUnlocked) {
     if (!item || !item->locked()) return false;

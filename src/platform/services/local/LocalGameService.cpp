@@ -63,9 +63,10 @@ void LocalGameService::showAchievements() {
         const bool unlocked = achievement.state == OnlineAchievement::State::UNLOCKED;
         rows.push_back({unlocked ? "achiev_bg1" : "achiev_bg2", achievement.title, achievement.description, unlocked});
     }
-    const auto locked = std::ranges::stable_partition(rows, &ListView::Row::highlighted);
+    const auto firstLocked =
+        std::stable_partition(rows.begin(), rows.end(), [](const ListView::Row& row) { return row.highlighted; });
     view_ = make<ListView>(
-        ListView::Params{.title = fmt::format("Achievements: {} of {}", rows.size() - locked.size(), rows.size()),
+        ListView::Params{.title = fmt::format("Achievements: {} of {}", firstLocked - rows.begin(), rows.size()),
                          .rows = rows,
                          .emptyText = "This game has no achievements.",
                          .onClosed = {this, [this] { onAchievementsViewDismissed_Sig.dispatch(); }}});

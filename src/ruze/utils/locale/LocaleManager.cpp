@@ -67,7 +67,8 @@ void LocaleManager::addRequiredBundles(const std::vector<BundleRequest>& bundles
         bool allLoaded = true;
     };
     const auto onEntryDone = [this, progress = std::make_shared<Progress>(Progress{bundles.size()}),
-                              onRequiredComplete](const std::string&, const std::string&, bool success) {
+                              onRequiredComplete = std::move(onRequiredComplete)](const std::string&,
+                                                                                  const std::string&, bool success) {
         progress->allLoaded = progress->allLoaded && success;
         if (--progress->waiting > 0 || !onRequiredComplete) return;
         requiredBundlesReady_ = progress->allLoaded;

@@ -17,7 +17,7 @@ public:
     using PickCallback = std::function<void(const std::string&, const std::string&)>;
 
     /// How far the column stands higher before it comes in, and after it has left.
-    static constexpr double ANIMATION_OFFSET = 150;
+    static constexpr int ANIMATION_OFFSET = 150;
 
     Signal<> onAnimateInComplete_Sig;
     Signal<> onAnimateOutComplete_Sig;
