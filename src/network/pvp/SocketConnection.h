@@ -32,7 +32,7 @@ public:
 
     static constexpr int DEFAULT_PORT = 7824;
     /// What arrives before anyone listens is kept for the first listener, unless it comes to more than this.
-    static constexpr std::size_t MAX_HELD_BACK_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_HELD_BACK_BYTES = std::size_t{64} * 1024;
 
     using Bytes = std::span<const std::uint8_t>;
 

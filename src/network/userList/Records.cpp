@@ -1,5 +1,6 @@
 #include "network/userList/Records.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace network::records {
@@ -7,21 +8,15 @@ namespace network::records {
 using platform::Value;
 
 bool hasTexts(const Value& record, std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys)
-        if (!record[key].isText()) return false;
-    return true;
+    return std::ranges::all_of(keys, [&](std::string_view key) { return record[key].isText(); });
 }
 
 bool hasBools(const Value& record, std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys)
-        if (!record[key].isBool()) return false;
-    return true;
+    return std::ranges::all_of(keys, [&](std::string_view key) { return record[key].isBool(); });
 }
 
 bool hasInts(const Value& record, std::initializer_list<std::string_view> keys) {
-    for (const std::string_view key : keys)
-        if (!record[key].isInt()) return false;
-    return true;
+    return std::ranges::all_of(keys, [&](std::string_view key) { return record[key].isInt(); });
 }
 
 bool hasFiniteNumber(const Value& record, std::string_view key) {

@@ -12,12 +12,11 @@
 namespace network {
 
 using platform::make;
-using platform::PeerGroup;
 using platform::PeerStatus;
 using platform::Ref;
 using platform::Value;
 
-P2PClient::P2PClient(platform::PeerConnection* connection, std::string groupspec, std::string IP,
+P2PClient::P2PClient(platform::PeerConnection* connection, const std::string& groupspec, std::string IP,
                      std::optional<std::string> username, std::string serverPeerID, std::optional<std::string> password)
     : PeerGroup(connection, groupspec), connection_(connection), IP_(std::move(IP)),
       peerID_(connection ? connection->peerID() : std::string()),
@@ -81,6 +80,7 @@ void P2PClient::processRouting(const Value& record, const std::string& from) {
         return;
     const std::string type = record["mType"].asText();
     const bool joined = state_ >= STATE_CONNECTED;
+    if (joined && processSlotRecord(type, record)) return;
     if (type == ServerMessageType::REQUEST_REJECTED || type == ServerMessageType::SLOT_CLAIM_REJECTED) {
         setState(STATE_SERVER_REJECTION);
     } else if (type == ServerMessageType::REQUEST_ACCEPTED) {
@@ -91,24 +91,6 @@ void P2PClient::processRouting(const Value& record, const std::string& from) {
                      convertPeerIDToGroupAddress(serverPeerID_));
     } else if (type == ServerMessageType::SLOT_CLAIM_ACCEPTED) {
         takeSlotTable(record["slots"]);
-    } else if (type == ServerMessageType::SLOT_UPDATED && joined) {
-        const Value packed = record["slot"];
-        if (SlotInfo* slot = SlotInfo::isPacked(packed) ? mirroredSlot(packed["index"]) : nullptr) {
-            const double stamp = slot->stamp;
-            slot->unpack(packed);
-            slot->stamp = stamp;
-            onSlotsUpdated_Sig.dispatch(ServerMessageType::SLOT_UPDATED, *slot);
-        }
-    } else if (type == ServerMessageType::SLOT_FREED && joined) {
-        if (SlotInfo* slot = mirroredSlot(record["index"])) {
-            slot->clear(now());
-            onSlotsUpdated_Sig.dispatch(ServerMessageType::SLOT_FREED, *slot);
-        }
-    } else if ((type == ServerMessageType::SLOT_READY_STATE || type == ServerMessageType::SLOT_AWAY_STATE) && joined) {
-        SlotInfo* slot = records::hasBools(record, {"state"}) ? mirroredSlot(record["index"]) : nullptr;
-        if (!slot) return;
-        (type == ServerMessageType::SLOT_READY_STATE ? slot->ready : slot->away) = record["state"].asBool();
-        onSlotsUpdated_Sig.dispatch(type, *slot);
     } else if (type == ServerMessageType::SERVER_KEEP_ALIVE && joined) {
         serverStamp_ = now();
         sendToServer(message(ClientMessageType::CLIENT_ACKNOWLEDGE), serverGroupAddress_, false);
@@ -121,6 +103,31 @@ void P2PClient::processRouting(const Value& record, const std::string& from) {
     } else if (type == ServerMessageType::SERVER_DISCONNECT) {
         setState(STATE_SERVER_DROPPED);
     }
+}
+
+bool P2PClient::processSlotRecord(const std::string& type, const Value& record) {
+    if (type == ServerMessageType::SLOT_UPDATED) {
+        const Value packed = record["slot"];
+        if (SlotInfo* slot = SlotInfo::isPacked(packed) ? mirroredSlot(packed["index"]) : nullptr) {
+            const double stamp = slot->stamp;
+            slot->unpack(packed);
+            slot->stamp = stamp;
+            onSlotsUpdated_Sig.dispatch(ServerMessageType::SLOT_UPDATED, *slot);
+        }
+    } else if (type == ServerMessageType::SLOT_FREED) {
+        if (SlotInfo* slot = mirroredSlot(record["index"])) {
+            slot->clear(now());
+            onSlotsUpdated_Sig.dispatch(ServerMessageType::SLOT_FREED, *slot);
+        }
+    } else if (type == ServerMessageType::SLOT_READY_STATE || type == ServerMessageType::SLOT_AWAY_STATE) {
+        if (SlotInfo* slot = records::hasBools(record, {"state"}) ? mirroredSlot(record["index"]) : nullptr) {
+            (type == ServerMessageType::SLOT_READY_STATE ? slot->ready : slot->away) = record["state"].asBool();
+            onSlotsUpdated_Sig.dispatch(type, *slot);
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void P2PClient::takeSlotTable(const Value& packedSlots) {

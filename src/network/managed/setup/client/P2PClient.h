@@ -36,7 +36,7 @@ public:
     static constexpr std::size_t MAX_SLOTS = 64;
 
     /// `groupspec` is the `server` text of the host's acceptance. The password is kept and never sent.
-    P2PClient(platform::PeerConnection* connection, std::string groupspec, std::string IP,
+    P2PClient(platform::PeerConnection* connection, const std::string& groupspec, std::string IP,
               std::optional<std::string> username, std::string serverPeerID, std::optional<std::string> password = {});
     ~P2PClient() override;
 
@@ -78,6 +78,8 @@ private:
     void onNeighborJoined(const platform::Neighbor& neighbor);
     void onNeighborLeft(const platform::Neighbor& neighbor);
     void processRouting(const platform::Value& record, const std::string& from);
+    /// Applies a record that changes one mirrored slot; false when `type` names no such record.
+    bool processSlotRecord(const std::string& type, const platform::Value& record);
     void takeSlotTable(const platform::Value& packedSlots);
     [[nodiscard]] SlotInfo* mirroredSlot(const platform::Value& index) const;
     void onServerDrop();

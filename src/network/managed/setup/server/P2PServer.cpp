@@ -105,36 +105,45 @@ void P2PServer::onConnectionStatus(PeerStatus status, PeerGroup* group) {
 void P2PServer::processRouting(const Value& record, const std::string& from) {
     if (!isFromItsPeer(record, from)) return;
     const std::string type = record["mType"].asText();
-    const bool open = state_ == STATE_OPEN;
-    const auto closedAnswer = [&] { sendToNearest(message(ServerMessageType::SERVER_CLOSED), from); };
+    // Once the game has begun, whoever asks for or changes a slot hears that the game is closed.
+    const bool asksForASlot = type == ClientMessageType::REQUEST_SLOT || type == ClientMessageType::CLAIM_SLOT ||
+                              type == ClientMessageType::SLOT_UPDATE_REQUEST ||
+                              type == ClientMessageType::SET_READY_STATE || type == ClientMessageType::SET_AWAY_STATE;
+    if (asksForASlot && state_ != STATE_OPEN) {
+        sendToNearest(message(ServerMessageType::SERVER_CLOSED), from);
+        return;
+    }
     SlotInfo* const slot = slotOf(record["peerID"].asText());
     if (type == ClientMessageType::REQUEST_SLOT) {
-        if (!open) return closedAnswer();
         if (const Value answer = processSlotRequest(record, true); !answer.isNull()) sendToNearest(answer, from);
     } else if (type == ClientMessageType::CLAIM_SLOT) {
-        if (!open) return closedAnswer();
         if (const Value answer = processClaimRequest(record, from); !answer.isNull()) sendToNearest(answer, from);
     } else if (type == ClientMessageType::SLOT_UPDATE_REQUEST) {
-        if (!open) return closedAnswer();
-        const bool wellFormed = records::hasTexts(record, {"username", "IP"}) &&
-                                records::isOptionalMap(record, "userData") &&
-                                platform::isDottedIPv4(record["IP"].asText());
-        if (slot && wellFormed)
-            updateSlotInformation(slot->index, record["username"].asText(), slot->peerID, from, record["IP"].asText(),
-                                  record["userData"].deepCopy());
+        if (slot) processSlotUpdateRequest(*slot, record, from);
     } else if (type == ClientMessageType::SET_READY_STATE || type == ClientMessageType::SET_AWAY_STATE) {
-        if (!open) return closedAnswer();
-        if (!slot || !records::hasBools(record, {"state"})) return;
-        if (type == ClientMessageType::SET_READY_STATE)
-            updateReadyState(*slot, record["state"].asBool());
-        else
-            updateAwayState(*slot, record["state"].asBool());
+        if (slot) processSlotStateRequest(*slot, type, record);
     } else if (type == ClientMessageType::CLIENT_ACKNOWLEDGE) {
         if (slot && slot->claimed) slot->stamp = now();
     } else if (type == ClientMessageType::SOCKETS_READY) {
         // Only the device that was told to build its links may say that it has.
         if (state_ == STATE_GAME_INIT && slot && slot->index == buildIndex_) createNetworkInNextClient(slot->index);
     }
+}
+
+void P2PServer::processSlotUpdateRequest(const SlotInfo& slot, const Value& record, const std::string& from) {
+    const bool wellFormed = records::hasTexts(record, {"username", "IP"}) &&
+                            records::isOptionalMap(record, "userData") && platform::isDottedIPv4(record["IP"].asText());
+    if (wellFormed)
+        updateSlotInformation(slot.index, record["username"].asText(), slot.peerID, from, record["IP"].asText(),
+                              record["userData"].deepCopy());
+}
+
+void P2PServer::processSlotStateRequest(SlotInfo& slot, const std::string& type, const Value& record) {
+    if (!records::hasBools(record, {"state"})) return;
+    if (type == ClientMessageType::SET_READY_STATE)
+        updateReadyState(slot, record["state"].asBool());
+    else
+        updateAwayState(slot, record["state"].asBool());
 }
 
 void P2PServer::processExternalRequests(const Value& record, const std::string& from, PeerGroup& lobby) {

@@ -83,6 +83,10 @@ protected:
 private:
     void onConnectionStatus(platform::PeerStatus status, platform::PeerGroup* group);
     void processRouting(const platform::Value& record, const std::string& from);
+    /// A claimed slot's new name, address and data, taken only when they are all well formed.
+    void processSlotUpdateRequest(const SlotInfo& slot, const platform::Value& record, const std::string& from);
+    /// A slot's ready or away flag.
+    void processSlotStateRequest(SlotInfo& slot, const std::string& type, const platform::Value& record);
     void processExternalRequests(const platform::Value& record, const std::string& from, platform::PeerGroup& lobby);
     void onNeighborLeft(const platform::Neighbor& neighbor);
 
