@@ -32,8 +32,9 @@ public:
     [[nodiscard]] DataStorage& achievementData() const { return *achievementData_; }
     [[nodiscard]] DataStorage& graphicSettingsData() const { return *graphicSettingsData_; }
 
-    /// These two reach the game store and every store from `openUserStore`.
-    void flushData();
+    /// These two reach the game store and every store from `openUserStore`. An override may tidy its stores before
+    /// they are written, and then calls this one.
+    virtual void flushData();
     void clearData();
     /// A hook for dumping the data while debugging; the base prints nothing.
     virtual void print(bool /*withDefaults*/) const {}

@@ -2,7 +2,9 @@
 
 #include "platform/audio/SoundManager.h"
 #include "platform/display/Display.h"
+#include "platform/storage/SaveFile.h"
 #include "ruze/screen/ALevelScreen.h"
+#include "sport/gameSetup/PlayerPresets.h"
 #include "sport/window/LanguageWindow.h"
 #include "tennis/level/TennisMultiplayerLevel.h"
 
@@ -16,6 +18,7 @@ using platform::Settings;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::Not;
 
 constexpr int WINDOW_FRAMES = 60;
@@ -67,6 +70,29 @@ TEST_F(Application, SavesUnflushedStatisticsHoweverItIsClosed) {
     userData().globalStats().set("spMatches", 4);
     startAgain();
     EXPECT_EQ(userData().globalStats().getInt("spMatches"), 4);
+}
+
+TEST_F(Application, LeavesNoEmptyRecordOnTheDisk) {
+    // The pickers ask for the record of every player and racket that they show.
+    tap("btn_ico_play");
+    awaitScreen("P_P_SCR");
+    tap("btn_gentlemen");
+    frames(2 * WINDOW_FRAMES);
+    sport::PlayerPresets::getPlayer(HUMAN)->setLocked(false);
+    key("Escape");
+    frames(2 * WINDOW_FRAMES);
+    key("Escape");
+    awaitScreen("scr_menu");
+    tap("btn_ico_cancel");
+    ASSERT_FALSE(running());
+
+    const auto rows = platform::SaveDatabase(dataFolder() / platform::SaveFile::FILE_NAME).read();
+    EXPECT_EQ(rows.at("KRV.default._un_pls"), R"({"pm28":{"locked":false}})");
+    for (const char* store : {"KRV.default._un_pls", "KRV.default._un_rck"}) {
+        if (rows.contains(store)) {
+            EXPECT_THAT(rows.at(store), Not(HasSubstr(":{}"))) << store;
+        }
+    }
 }
 
 TEST_F(Application, StartsTheOneScreenMatchOnRequest) {

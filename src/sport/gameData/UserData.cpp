@@ -97,16 +97,24 @@ void UserData::setBonusAmount(const std::string& bonusID, int count) {
 Value UserData::getPlayerDataObject(std::string_view playerID) { return unlockedPlayers_->getOrCreateRecord(playerID); }
 
 void UserData::savePlayerData() {
-    unlockedPlayers_->clearEmptyObjects();
+    dropEmptyRecords();
     unlockedPlayers_->flushData();
 }
+
+void UserData::dropEmptyRecords() { unlockedPlayers_->clearEmptyObjects(); }
 
 void UserData::clearAllData() {
     for (ruze::DataStorage* store : sportStores()) store->clearData();
 }
 
 void UserData::flushAllData() {
+    dropEmptyRecords();
     for (ruze::DataStorage* store : sportStores()) store->flushData();
+}
+
+void UserData::flushData() {
+    dropEmptyRecords();
+    AUserData::flushData();
 }
 
 std::array<ruze::DataStorage*, 5> UserData::sportStores() const {

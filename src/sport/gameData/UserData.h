@@ -53,12 +53,17 @@ public:
     /// These two reach the five stores above, and neither the bonus items nor the stores of the base.
     virtual void clearAllData();
     virtual void flushAllData();
+    /// Every store of the user, without the empty records that asking for a player's record leaves behind.
+    void flushData() override;
 
 protected:
     void createNewUser(const std::string& userID) override;
     void loadUser(const std::string& userID) override;
     /// Opens the stores and declares their defaults. An override calls this one first.
     virtual void createDataStorages();
+    /// Runs before every flush of the stores that hold records by id, so that the device never stores an empty one. An
+    /// override calls this one too.
+    virtual void dropEmptyRecords();
 
 private:
     [[nodiscard]] std::array<ruze::DataStorage*, 5> sportStores() const;

@@ -52,8 +52,13 @@ Value TennisUserData::getRacketDataObject(std::string_view racketID) {
 }
 
 void TennisUserData::saveRacketData() {
-    unlockedRackets_->clearEmptyObjects();
+    dropEmptyRecords();
     unlockedRackets_->flushData();
+}
+
+void TennisUserData::dropEmptyRecords() {
+    UserData::dropEmptyRecords();
+    if (unlockedRackets_) unlockedRackets_->clearEmptyObjects();
 }
 
 void TennisUserData::clearAllData() {
@@ -62,7 +67,7 @@ void TennisUserData::clearAllData() {
 }
 
 void TennisUserData::flushAllData() {
-    UserData::flushAllData();
+    UserData::flushAllData(); // drops the empty records of both kinds
     unlockedRackets_->flushData();
 }
 

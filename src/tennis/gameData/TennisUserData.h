@@ -29,6 +29,7 @@ public:
 
 private:
     void createDataStorages() override;
+    void dropEmptyRecords() override;
     void countCoins(std::string_view key, int coins, bool flush);
 
     Ref<ruze::DataStorage> unlockedRackets_;

@@ -115,6 +115,12 @@ void TennisPlayerPickScreen::initializeToCupPlayer() {
     changeState(segment == Level::MALE_SEGMENT ? PICK_MALE : PICK_FEMALE);
 }
 
+// A finger that went down on a gender button before the screen was left still ends its touch there, when the stage is
+// gone or another view is on its way.
+void TennisPlayerPickScreen::onGenderClicked(State way) {
+    if (state_ == PICK_GROUP && currentLevel()) changeState(way);
+}
+
 void TennisPlayerPickScreen::changeState(State state) {
     state_ = state;
     switch (state) {

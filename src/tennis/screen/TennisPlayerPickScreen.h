@@ -61,8 +61,9 @@ private:
     [[nodiscard]] Ref<ruze::ExternalWindow> createStoreWindow(const Value& params) override;
 
     [[nodiscard]] bool continuing() const { return mode_ == CONTINUE_MODE; }
-    void onMaleClicked() { changeState(GROUP_TO_MALE_ANIM); }
-    void onFemaleClicked() { changeState(GROUP_TO_FEMALE_ANIM); }
+    void onMaleClicked() { onGenderClicked(GROUP_TO_MALE_ANIM); }
+    void onFemaleClicked() { onGenderClicked(GROUP_TO_FEMALE_ANIM); }
+    void onGenderClicked(State way);
     void initializeToGroupState();
     void initializeToCupPlayer();
     void changeState(State state);
