@@ -140,9 +140,12 @@ double TennisPlayerAI::idlePosition() const {
 double TennisPlayerAI::followBall() {
     const sport::IBall& ball = *level_->ball();
     const int ballHeight = toInt(level_->groundY() - ball.y());
-    if (ballDistance() < style().jumpAtBallDistance && ballHeight > style().minJumpAtBallHeight &&
-        ballHeight < style().maxJumpAtBallHeight)
-        triggerONCE(JUMP_ACTION);
+    if (ballDistance() < style().jumpAtBallDistance) {
+        // The chance of a jump decides nothing, but its draw moves on the generator that the swings draw from.
+        (void)random_.nextRand();
+        if (ballHeight > style().minJumpAtBallHeight && ballHeight < style().maxJumpAtBallHeight)
+            triggerONCE(JUMP_ACTION);
+    }
     return ball.x() + outward(side_) * style().offsetXFromTheBall;
 }
 

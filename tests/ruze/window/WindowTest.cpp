@@ -46,15 +46,11 @@ private:
 
 class Purchase : public PurchaseDialogWindow {
 public:
-    explicit Purchase(bool addCurrencyEnabled = true)
-        : PurchaseDialogWindow({{300, 200},
-                                250,
-                                "gold",
-                                "ico_coin",
-                                "btn_ico_okay",
-                                "btn_ico_cancel",
-                                "btn_ico_plus",
+    explicit Purchase(bool addCurrencyEnabled = true, Point position = {300, 200})
+        : PurchaseDialogWindow({position, 250, "gold", "ico_coin", "btn_ico_okay", "btn_ico_cancel", "btn_ico_plus",
                                 addCurrencyEnabled}) {}
+
+    using PurchaseDialogWindow::graphics;
 
     int wallet = 0;
     mutable int checksWhileDisposed = 0;
@@ -246,6 +242,24 @@ TEST_F(WindowTest, APurchaseChecksTheWalletAgainWheneverItsChildCloses) {
 
     shown(make<Purchase>(false));
     EXPECT_THAT(visibleTextures(), ElementsAre("ico_coin", "0", "5", "2", "btn_ico_cancel"));
+}
+
+TEST_F(WindowTest, APurchaseIsCentredOnItsPointUnlessThatWouldCutItAtAnEdge) {
+    const double width = stage().stageWidth();
+    const Rect inside = Rect{0, 0, width, static_cast<double>(stage().stageHeight())}.inflated(-4, -4);
+    const Point centre{400, 240};
+    const auto centred = shown(make<Purchase>(true, centre));
+    const Rect middle = centred->graphics()->getBounds(&stage());
+    EXPECT_NEAR(middle.center().x, centre.x, 10);
+    EXPECT_NEAR(middle.center().y, centre.y, 30);
+    centred->closeExternalWindow();
+
+    for (const Point corner : {Point{width - 20, 400}, Point{10, 10}}) {
+        const auto bubble = shown(make<Purchase>(true, corner));
+        const Rect bounds = bubble->graphics()->getBounds(&stage());
+        EXPECT_EQ(inside.intersected(bounds), bounds) << bounds.x << ", " << bounds.y << ", " << bounds.right();
+        bubble->closeExternalWindow();
+    }
 }
 
 TEST_F(WindowTest, APurchaseClosedBelowItsStoreLeavesItsButtonsAlone) {

@@ -82,6 +82,16 @@ TEST_F(TeamObjects, TheSettingsPowerUpsAppearUpToThreeAndGoAtTheEnd) {
     play(settings);
     seconds(26);
     EXPECT_EQ(level().powerUpSpawner().powerUpsIngame(), 3);
+    std::vector<Point> places;
+    for (const Ref<platform::GameObject>& object : level().objects())
+        if (const auto* powerUp = object.as<ruze::Collectible>()) places.push_back(powerUp->position());
+    ASSERT_EQ(places.size(), 3U);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const Point apart = places[i] - places[j];
+            EXPECT_TRUE(std::abs(apart.x) >= 100 || std::abs(apart.y) >= 100) << i << " and " << j;
+        }
+    }
     level().doGameAction("exit_mp");
     key("Escape");
     seconds(6);

@@ -51,8 +51,10 @@ constexpr double STANDOFF = 22;
 constexpr double TOLERANCE = 6;
 /// Where it waits while the ball is on the other side, from the net, as a share of its half.
 constexpr double HOME_SHARE = 0.55;
-/// Two bots would rally for ever, so they stop after this many hits. Odd, so that each wins its own serve.
+/// Two bots would rally for ever, so after this many hits only one of them plays on. Which one is known before the
+/// point: a set needs a lead of two games, so the server cannot always win. The right side wins two points of three.
 constexpr int LONGEST_RALLY = 5;
+constexpr int POINTS_PER_ROUND = 3;
 /// Ten minutes of play without a call.
 constexpr int HANG_FRAMES = 60 * 60 * 10;
 /// A call follows its bounce within the same step; this leaves room for the order of the updates.
@@ -70,7 +72,8 @@ constexpr KeyBinding ARROWS{"Left", "Right", "Up", "Down"};
 const TennisLevel* runningMatch() {
     const platform::Engine* engine = platform::Engine::current();
     const auto* level = engine ? dynamic_cast<const TennisLevel*>(engine->state()) : nullptr;
-    return level && !level->isDisposed() && level->player_2() ? level : nullptr;
+    // Leaving a two-player match releases it while its level lives on for a moment.
+    return level && !level->isDisposed() && level->player_2() && level->currentMatch().initialized() ? level : nullptr;
 }
 
 Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int points) {
@@ -79,8 +82,8 @@ Value describe(const TennisQelPlayer& player, const tennis::TMatch& match, int p
                        {"x", player.x()},
                        {"y", player.y()},
                        {"score", points},
-                       {"games", match.sets().empty() ? 0 : match.sets().back()->gamesWon(idx)},
-                       {"sets", match.sets().empty() ? 0 : match.setsWonByPlayerIndex(idx)}});
+                       {"games", match.sets().back()->gamesWon(idx)},
+                       {"sets", match.setsWonByPlayerIndex(idx)}});
 }
 
 /// All points played in the match.
@@ -179,9 +182,12 @@ void TennisBot::play(Driver& driver, BotMode mode) {
         return dismissWindow(driver);
     }
     const bool againstComputer = level->player1AI() || level->playerAI(RIGHT);
-    if (!level->matchEnded() && (againstComputer || rallyHits_ < LONGEST_RALLY)) {
+    const bool leftWins = pointsPlayed(level->currentMatch()) % POINTS_PER_ROUND == POINTS_PER_ROUND - 1;
+    if (!level->matchEnded()) {
         for (const TennisQelPlayer* player : {&level->player1(), &level->player2()}) {
             if (!player->keyboardControlsEnabled() || !player->controlsEnabled()) continue;
+            const bool winsThePoint = player->isLeftSide() == leftWins;
+            if (!againstComputer && !winsThePoint && rallyHits_ >= LONGEST_RALLY) continue;
             if (mode == BotMode::STRONG)
                 playSide(*level, *player, keys);
             else
@@ -196,8 +202,6 @@ void TennisBot::observe(const TennisLevel& level) {
     const tennis::TMatch& match = level.currentMatch();
     const tennis::TennisBall& ball = level.tennisBall();
     Seen now{.gameState = state,
-             .lets = match.initialized() ? match.letCounter() : 0,
-             .faults = match.initialized() ? match.faultCounter() : 0,
              .points = pointsPlayed(match),
              .matchEnded = level.matchEnded(),
              .ballY = ball.y(),
@@ -213,18 +217,14 @@ void TennisBot::observe(const TennisLevel& level) {
         }
     }
 
+    // A match met anew, as after a restart, may be in the middle of a point that the bot did not see begin.
+    if (!seen_) forgetPoint();
     if (seen_) {
         const Seen& before = *seen_;
         const bool inPlay = state >= PointState::P_LEFT_TO_SERVE && state <= PointState::P_RIGHT_RECEIVING;
         const bool wasInPlay =
             before.gameState >= PointState::P_LEFT_TO_SERVE && before.gameState <= PointState::P_RIGHT_RECEIVING;
-        if (inPlay && !wasInPlay) {
-            pointFrames_ = 0;
-            returned_ = false;
-            rallyHits_ = 0;
-            bounces_ = {};
-            pendingJudgement_.reset();
-        }
+        if (inPlay && !wasInPlay) forgetPoint();
         if (inPlay) {
             ++tally_.playFrames;
             if (++pointFrames_ == HANG_FRAMES) ++tally_.hangs;
@@ -268,7 +268,7 @@ void TennisBot::observe(const TennisLevel& level) {
         const double floorY = level.groundY() - ball.radius();
         const bool atNet = std::abs(ball.x() - level.netX()) < level.court().net().netWidth() / 2.0 + ball.radius() + 2;
         if (inPlay && !hit && !atNet && before.ballVY > 0 && now.ballVY <= 0 && ball.y() > floorY - 12)
-            countBounce(level, ball.x());
+            countBounce(level, ball.x(), before.gameState);
         if (pendingJudgement_) {
             if (state != *pendingJudgement_) {
                 pendingJudgement_.reset();
@@ -281,18 +281,25 @@ void TennisBot::observe(const TennisLevel& level) {
     seen_ = std::move(now);
 }
 
-void TennisBot::countBounce(const TennisLevel& level, double ballX) {
+void TennisBot::forgetPoint() {
+    pointFrames_ = 0;
+    returned_ = false;
+    rallyHits_ = 0;
+    bounces_ = {};
+    pendingJudgement_.reset();
+}
+
+void TennisBot::countBounce(const TennisLevel& level, double ballX, int before) {
     const PlayerSide side = ballX < level.netX() ? LEFT : RIGHT;
     const int state = level.gameState();
     ++bounces_[static_cast<std::size_t>(side)];
     ++tally_.bounces;
-    // Any landing ends the point but the first one of a ball that the other side played to this court.
-    const bool firstBounceOfAReturn =
-        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1;
+    // Every landing changes the state but the first one in the court of the side that is to return the ball, which
+    // only counts it. A landed serve has already made that side the one to return it.
     const bool inCourt = std::abs(ballX - level.netX()) <= tennis::Court::LINE_DISTANCE;
-    const bool landedServe = state == PointState::served(tennis::opposite(side)) && inCourt;
-    if (!firstBounceOfAReturn && !landedServe && state != PointState::toLet(LEFT) &&
-        state != PointState::toLet(RIGHT)) {
+    const bool firstInCourt =
+        state == PointState::receiving(side) && bounces_[static_cast<std::size_t>(side)] == 1 && inCourt;
+    if (!firstInCourt && state == before) {
         pendingJudgement_ = state;
         judgementFrames_ = JUDGEMENT_FRAMES;
     }

@@ -62,8 +62,6 @@ private:
     /// What the previous update left, to tell what happened in between.
     struct Seen {
         int gameState = -1;
-        int lets = 0;
-        int faults = 0;
         int points = 0;
         std::map<std::string, int> bubbles;
         std::optional<int> powerUp;
@@ -73,7 +71,9 @@ private:
     };
 
     void observe(const tennis::TennisLevel& level);
-    void countBounce(const tennis::TennisLevel& level, double ballX);
+    void forgetPoint();
+    /// `before` is the state before the update in which the ball landed.
+    void countBounce(const tennis::TennisLevel& level, double ballX, int before);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
     /// Tosses and hits the serve at the first chance, and does nothing else.
     void serveBlindly(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
