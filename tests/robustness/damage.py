@@ -53,7 +53,7 @@ def rows(folder):
 def set_row(folder, id, text):
     connection = sqlite3.connect(os.path.join(folder, FILE))
     with connection:
-        connection.execute("UPDATE stores SET json = ? WHERE id = ?", (text, id))
+        connection.execute("INSERT OR REPLACE INTO stores(id, json) VALUES(?, ?)", (id, text))
     connection.close()
 
 
@@ -96,8 +96,17 @@ def unknown_ids(value):
     return value
 
 
+# Stores of the local services that the rich save does not reach: the rating prompt's counts, the best scores and the
+# sharing permissions. Each is opened at the start.
+LATER_STORES = ("__local_rating", "__local_scores", "__local_social")
+
+
 def store_cases(saved):
     """(name, store id, damaged text) for each way of damaging each store."""
+    for id in LATER_STORES:
+        if id not in saved:
+            yield f"{id}: cut short", id, '{"shown'
+            yield f"{id}: not an object", id, "[1]"
     for id, text in sorted(saved.items()):
         data = json.loads(text)
         yield f"{id}: cut short", id, text[: len(text) // 2]
