@@ -58,20 +58,28 @@ void CurrencyDisplay::onAmountChanged(int amount, int difference) {
     if (animate_) showAddition(difference);
 }
 
+// A badge hangs from its right edge.
 void CurrencyDisplay::showAddition(int amount) {
     const auto badge = make<CurrencyAddition>(iconTextureName_, amount);
-    badge->setPosition(width() - BADGE_SLIDE, std::max(height(), badgesTop_) + BADGE_GAP);
+    if (badgesBeside_)
+        badge->setPosition(width() + BADGE_GAP + badge->width() - BADGE_SLIDE, (height() - badge->height()) / 2);
+    else
+        badge->setPosition(width() - BADGE_SLIDE, std::max(height(), badgesTop_) + BADGE_GAP);
     badge->setAlpha(0);
     addChildAt(badge, 0);
 
     // Both tweens have the badge as their target, so they end with it when the counter is disposed.
-    const auto rise = make<Tween>(badge, BADGE_MOVE_SECONDS, "easeOut");
-    rise->animate(Y, 0).setDelay(BADGE_STAY_SECONDS).onComplete({badge.get(), &Object::dispose});
+    const auto slipBehind = make<Tween>(badge, BADGE_MOVE_SECONDS, "easeOut");
+    if (badgesBeside_)
+        slipBehind->animate(X, width());
+    else
+        slipBehind->animate(Y, 0);
+    slipBehind->setDelay(BADGE_STAY_SECONDS).onComplete({badge.get(), &Object::dispose});
     displayClock()
         .tween(badge, BADGE_MOVE_SECONDS)
         .animate(ALPHA, 1)
         .animate(X, badge->x() + BADGE_SLIDE)
-        .setNextTween(rise);
+        .setNextTween(slipBehind);
 }
 
 } // namespace sport

@@ -21,10 +21,12 @@ public:
 
     [[nodiscard]] int number() const;
     void setNumber(int number);
-    /// Lets a badge fade in below the counter, and slip behind it a moment later.
+    /// Lets a badge fade in below the counter, or beside it, and slip behind it a moment later.
     void showAddition(int amount);
     /// Keeps the badges below that y, clear of whatever stands under the counter.
     void setBadgesTop(double y) { badgesTop_ = y; }
+    /// Floats the badges out at the right of the counter, for a counter with something close under it.
+    void setBadgesBeside(bool beside) { badgesBeside_ = beside; }
 
     /// Neither of these moves anything.
     void setBackground(const ruze::TextureArg& texture) { background_->setTexture(texture); }
@@ -41,6 +43,7 @@ private:
     Ref<Image> icon_;
     Ref<ruze::NumberDisplay> numbers_;
     double badgesTop_ = 0;
+    bool badgesBeside_ = false;
     bool animate_;
 };
 

@@ -1,5 +1,6 @@
 #include "tennis/screen/TennisMultiplayerSetupScreen.h"
 
+#include "sport/display/CurrencyDisplay.h"
 #include "sport/display/Skin.h"
 #include "tennis/level/TennisLevelSettings.h"
 #include "tennis/level/TennisMultiplayerSetupLevel.h"
@@ -11,7 +12,10 @@ namespace tennis {
 
 void TennisMultiplayerSetupScreen::construct() {
     TwoPlayerSetupScreen::construct();
-    addChild(sport::makeCoinCounter())->setPosition(MARGIN, MARGIN);
+    const auto coins = addChild(sport::makeCoinCounter());
+    coins->setPosition(MARGIN, MARGIN);
+    // The left stat panel stands close under the counter.
+    dynamic_cast<sport::CurrencyDisplay&>(*coins->icon()).setBadgesBeside(true);
     deactivateScreen();
     hideScreen();
 }

@@ -1,6 +1,7 @@
 #include "tennis/screen/TennisPlayerPickScreen.h"
 
 #include "ruze/events/GameEvent.h"
+#include "sport/display/CurrencyDisplay.h"
 #include "sport/display/PurchaseDialog.h"
 #include "sport/display/Skin.h"
 #include "sport/gameSetup/PlayerPresets.h"
@@ -39,6 +40,8 @@ void TennisPlayerPickScreen::construct() {
     SetupScreen::construct();
     coinDisplay_ = addChild(sport::makeCoinCounter());
     coinDisplay_->setPosition(MARGIN, MARGIN);
+    // The stat panel stands close under the counter.
+    dynamic_cast<sport::CurrencyDisplay&>(*coinDisplay_->icon()).setBadgesBeside(true);
     genderPicker_ = addChild(make<GenderPicker>(ruze::ButtonCallback{this, &TennisPlayerPickScreen::onMaleClicked},
                                                 ruze::ButtonCallback{this, &TennisPlayerPickScreen::onFemaleClicked}));
     genderPicker_->setX(half(stageWidth()));
