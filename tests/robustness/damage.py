@@ -3,7 +3,8 @@
 
 Each store is cut short, made no object, given values of the wrong type and ids that the game does not know; then the
 save file itself is cut short, filled with garbage or replaced by a folder. In every case the game must reach the menu,
-take a cup match through to play, say on stderr what it set aside, and keep every store that was not touched.
+go on into the cup's match where one is left and play it a while, say on stderr what it set aside, and keep every
+store that was not touched.
 Last, the folder is made read-only, put on a full disk and opened by a second game: each gives one clear line, and the
 saves stay as they were.
 """
