@@ -1,6 +1,7 @@
 #include "tennis/WobbetTennis.h"
 
 #include "network/level/P2PLevelScreen.h"
+#include "network/screen/P2PLobbyScreen.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "ruze/Game.h"
@@ -100,16 +101,27 @@ void WobbetTennis::buildScreens() {
     screens.registerPersistentScreen(RESULTS, make<TennisResultsScreen>());
     screens.registerPersistentScreen(ScreenID::MULTIPLAYER_SETUP, make<TennisMultiplayerSetupScreen>());
     screens.registerPersistentScreen(ScreenID::SPLIT_SCREEN, make<TennisSplitScreenMultiplayerScreen>());
+    screens.registerPersistentScreen(network::P2PLobbyScreen::P2P_LOBBY_SCREEN2, make<network::P2PLobbyScreen>());
     screens.registerOnFlyScreen<network::P2PLevelScreen>(network::P2PLevelScreen::P2P_LEVEL_SCREEN);
     screens.registerOnFlyScreen<TennisCreditsScreen>(ScreenID::SCREEN_CREDITS);
 }
 
 void WobbetTennis::openFirstScreen() {
-    if (platform::Runtime::current().options().start == platform::Options::Start::ONE_SCREEN)
+    const platform::Options::Start start = platform::Runtime::current().options().start;
+    if (start == platform::Options::Start::ONE_SCREEN) {
         screenManager()->changeScreenTo(ScreenID::SCREEN_LEVEL,
                                         Value::map({{ScreenID::SETTINGS_KEY, oneScreenSettings()}}));
-    else
-        screenManager()->changeScreenTo(ScreenID::SCREEN_MAIN_MENU);
+        return;
+    }
+    screenManager()->changeScreenTo(ScreenID::SCREEN_MAIN_MENU);
+    if (start == platform::Options::Start::LOBBY) onEarlyEnterFrame_Sig.add(this, &WobbetTennis::openLobbyOverMenu);
+}
+
+void WobbetTennis::openLobbyOverMenu() {
+    ruze::ScreenManager& screens = *screenManager();
+    if (screens.isChanging() || screens.activeScreenName() != ScreenID::SCREEN_MAIN_MENU) return;
+    onEarlyEnterFrame_Sig.remove(this, &WobbetTennis::openLobbyOverMenu);
+    screens.changeScreenTo(network::P2PLobbyScreen::P2P_LOBBY_SCREEN2, Value::map());
 }
 
 void WobbetTennis::setLang(const std::vector<std::string>& arguments) const {

@@ -22,6 +22,8 @@ private:
     void loadSavedState();
     void buildScreens();
     void openFirstScreen();
+    /// For `--start lobby`: once the main menu is up, changes to the Wi-Fi lobby, which no menu leads to.
+    void openLobbyOverMenu();
 };
 
 } // namespace tennis

@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include <ranges>
+
 #include "drive/Words.h"
 #include "platform/core/Error.h"
 #include "platform/core/Json.h"
@@ -232,9 +234,17 @@ Script::Condition Script::readCondition(Words& words) const {
     if (kind == "window") return [this, name] { return game_.windowClass() == (name == "none" ? "" : name); };
     if (kind == "texture") return [this, name] { return driver_.showsTexture(name); };
     if (kind == "text") return [this, name] { return driver_.showsText(name); };
+    if (kind == "line") return [this, name] { return showsLine(name); };
     if (kind == "sound") return [this, name] { return std::ranges::count(driver_.playedSounds(), name) > 0; };
     if (kind == "link") return [this, name] { return std::ranges::count(driver_.openedUrls(), name) > 0; };
     throw Error(fmt::format("\"{}\" is not a condition", kind));
+}
+
+bool Script::showsLine(std::string_view line) const {
+    for (const std::string& text : driver_.visibleTexts())
+        for (const auto part : std::views::split(text, '\n'))
+            if (std::string_view(part.begin(), part.end()) == line) return true;
+    return false;
 }
 
 Script::Condition Script::readComparison(Words& words) const {

@@ -60,6 +60,8 @@ private:
 
     [[nodiscard]] platform::Point readPlace(Words& words) const;
     [[nodiscard]] Condition readCondition(Words& words) const;
+    /// True when a line of a visible text reads so.
+    [[nodiscard]] bool showsLine(std::string_view line) const;
     [[nodiscard]] Condition readComparison(Words& words) const;
     [[nodiscard]] platform::Value state() const;
     /// Without the pictures and texts, which are costly to list.

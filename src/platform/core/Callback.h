@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -34,7 +35,8 @@ public:
     template <class Owner, class Function>
     Callback(Owner* owner, Function function)
         : owner_(detail::objectOf(owner)),
-          function_([owner, function](Args... args) mutable { detail::callListener(owner, function, args...); }) {}
+          function_(std::make_shared<const std::function<void(Args...)>>(
+              [owner, function](Args... args) mutable { detail::callListener(owner, function, args...); })) {}
     /// A callback without an owner, for a function that captures nothing that could end before it.
     template <class Function>
     requires(!std::same_as<Function, Callback> &&
@@ -48,13 +50,14 @@ public:
 
     void operator()(Args... args) const {
         if (!*this) return;
+        // Held apart, since it may replace or clear this callback; sharing it spares a copy of the function.
         const auto running = function_;
-        running(args...);
+        (*running)(args...);
     }
 
 private:
     Weak<const Object> owner_;
-    std::function<void(Args...)> function_;
+    std::shared_ptr<const std::function<void(Args...)>> function_;
 };
 
 } // namespace platform

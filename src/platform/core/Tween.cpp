@@ -51,6 +51,7 @@ Tween& Tween::setRepeatCount(int count, bool reverse) {
 }
 
 Tween& Tween::setNextTween(Ref<Tween> next) {
+    run_.watchedNext = next;
     run_.next = std::move(next);
     return *this;
 }

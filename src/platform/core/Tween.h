@@ -72,6 +72,8 @@ private:
         Callback<> onUpdate;
         Callback<> onComplete;
         Ref<Tween> next;
+        /// Watched from the start, so that joining the clock later allocates nothing.
+        Weak<Tween> watchedNext;
         double delay = 0;
         double currentTime = 0;
         double progress = 0;

@@ -35,6 +35,7 @@ const Binding* bindingOf(int keyCode) {
 
 void DesktopKeyController::construct() {
     InputController::construct();
+    heldKeys_.reserve(BINDINGS.size());
     Runtime::current().onKeyDown_Sig.add(this, &DesktopKeyController::onKeyDown);
     Runtime::current().onKeyUp_Sig.add(this, &DesktopKeyController::onKeyUp);
 }
@@ -42,7 +43,7 @@ void DesktopKeyController::construct() {
 void DesktopKeyController::onKeyDown(const KeyEvent& event) {
     const Binding* binding = bindingOf(event.keyCode);
     if (!binding) return;
-    heldKeys_.insert(event.keyCode);
+    if (std::ranges::find(heldKeys_, event.keyCode) == heldKeys_.end()) heldKeys_.push_back(event.keyCode);
     // A second key for a held action is a new press. A repeat only takes up again what a pause has ended.
     if (!event.repeat) triggerOFF(binding->action, binding->channel);
     triggerON(binding->action, 1, binding->channel);
@@ -51,7 +52,7 @@ void DesktopKeyController::onKeyDown(const KeyEvent& event) {
 void DesktopKeyController::onKeyUp(const KeyEvent& event) {
     const Binding* binding = bindingOf(event.keyCode);
     if (!binding) return;
-    heldKeys_.erase(event.keyCode);
+    std::erase(heldKeys_, event.keyCode);
     const auto holdsSameAction = [binding](int keyCode) {
         const Binding* other = bindingOf(keyCode);
         return other->action == binding->action && other->channel == binding->channel;

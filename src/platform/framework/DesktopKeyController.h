@@ -2,7 +2,7 @@
 
 #include "platform/framework/InputController.h"
 
-#include <set>
+#include <vector>
 
 namespace platform {
 
@@ -21,7 +21,8 @@ private:
     void onKeyDown(const KeyEvent& event);
     void onKeyUp(const KeyEvent& event);
 
-    std::set<int> heldKeys_;
+    /// Room for every bound key is kept from the start, so that a press allocates nothing.
+    std::vector<int> heldKeys_;
 };
 
 } // namespace platform

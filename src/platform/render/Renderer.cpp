@@ -213,6 +213,7 @@ void Renderer::endLayer(const FragmentFilter& filter) {
 void Renderer::addToBatch(const QuadBatcher::State& state, const QuadVertices& vertices, const Rect& bounds) {
     if (batcher_.numQuads() == GpuQuads::CAPACITY) flush();
     batcher_.add(state, vertices, bounds);
+    (state.blended ? coverage_.blended : coverage_.unblended) += bounds.width * bounds.height;
     std::optional<Rect>& drawn = layers_.back().drawn;
     drawn = drawn ? drawn->united(bounds) : bounds;
 }

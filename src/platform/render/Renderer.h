@@ -55,8 +55,19 @@ public:
     /// The target's pixels. Without `withAlpha` they are opaque, as a screen would show them.
     [[nodiscard]] Bitmap read(const RenderTarget& target, bool withAlpha);
 
+    /// The pixels that quads covered, each counted by its bounding box: what a software renderer pays for.
+    struct Coverage {
+        double blended = 0;
+        double unblended = 0;
+    };
+
+    /// Both since the last reset.
     [[nodiscard]] int drawCount() const { return drawCount_; }
-    void resetDrawCount() { drawCount_ = 0; }
+    [[nodiscard]] const Coverage& coverage() const { return coverage_; }
+    void resetDrawCount() {
+        drawCount_ = 0;
+        coverage_ = {};
+    }
 
 private:
     friend class RenderSupport;
@@ -89,6 +100,7 @@ private:
     Point pixelsPerPoint_;
     Rect clip_;
     int drawCount_ = 0;
+    Coverage coverage_;
 };
 
 } // namespace platform

@@ -7,11 +7,13 @@
 #include "platform/core/Timer.h"
 #include "platform/core/Turn.h"
 #include "platform/display/Display.h"
+#include "platform/net/NetworkInterfaces.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Window.h"
 #include "platform/storage/SaveFile.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -25,6 +27,11 @@ struct CurrentRuntime {
     Weak<Runtime> runtime;
 };
 
+/// Pictures and their pixels come and go in large blocks. Left to itself, the allocator raises the size from which a
+/// block has pages of its own each time such a block is freed, so that later ones fill the heap, which never shrinks
+/// again.
+constexpr int LARGEST_HEAP_BLOCK = 1024 * 1024;
+
 bool isWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char byte) { return byte <= ' '; };
     return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
@@ -34,6 +41,7 @@ bool isWebAddress(std::string_view url) {
 
 Runtime::Runtime(Params params) : params_(std::move(params)) {
     if (exists()) throw Error("Only one runtime can run at a time");
+    mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
     saves_ = std::make_unique<SaveFile>(dataFolder());
     openDisplay();
     if (params_.mode == Mode::WINDOW) Mixer::instance().openDevice();
@@ -43,6 +51,7 @@ Runtime::Runtime(Params params) : params_(std::move(params)) {
     }
     pacer_.restart(Time::seconds());
     classState<CurrentRuntime>().runtime = this;
+    if (!params_.options.interfaceName.empty()) NetworkInterfaces::prefer(params_.options.interfaceName);
 }
 
 Runtime::~Runtime() {
@@ -124,11 +133,13 @@ void Runtime::waitForTurn() {
         ++virtualSteps_;
         return;
     }
+    // Work that was handed on to the next turn, such as loading the next few files, does not wait for an update.
+    if (Turn::hasPostedTasks()) return;
     const double now = Time::seconds();
     const double untilUpdate = active_ ? pacer_.nextUpdateTime() - now : HUGE_VAL;
     if (untilUpdate <= LONGEST_SLEEP_SECONDS) {
         std::this_thread::sleep_for(std::chrono::duration<double>(untilUpdate));
-    } else if (events_.empty() && !Turn::hasPostedTasks()) {
+    } else if (events_.empty()) {
         const double untilTimer = Timer::nextDueTime().value_or(HUGE_VAL) - now;
         window_->waitForEvent(std::clamp(untilTimer, 0.0, LONGEST_SLEEP_SECONDS));
     }

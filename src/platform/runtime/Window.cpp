@@ -12,6 +12,7 @@
 #include <link.h>
 
 #include <limits>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -91,6 +92,7 @@ Window::Window(const Params& params) {
 Window::~Window() { close(); }
 
 void Window::open(const Params& params) {
+    offScreen_ = params.offScreen;
     if (!params.offScreen && fellBackToNoDisplay()) throw Error("There is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -203,6 +205,8 @@ TouchChange Window::mouseAt(int x, int y, TouchPhase phase, const Display& displ
 }
 
 void Window::waitForEvent(double seconds) {
+    // Nothing comes to a window that nobody sees, and SDL would look for events every millisecond.
+    if (offScreen_) return std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 

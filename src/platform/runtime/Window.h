@@ -62,6 +62,7 @@ private:
     void* context_ = nullptr;
     SDL_Cursor* handCursor_ = nullptr;
     bool showsHand_ = false;
+    bool offScreen_ = false;
     Size fittedSize_;
 };
 

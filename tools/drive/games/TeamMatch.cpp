@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "platform/framework/Engine.h"
 #include "ruze/display/NumberDisplay.h"
+#include "sport/level/LevelSettings.h"
 #include "sport/objects/QelPlayer.h"
 #include "team/level/Level.h"
 
@@ -98,8 +99,14 @@ void TeamBot::playSide(const Level& level, const QelPlayer& player, KeyNames& ke
     const bool left = player.isLeftSide();
     const int facing = left ? 1 : -1;
     const double netX = platform::half(level.levelWidth());
-    const bool serving = level.gameState() == (left ? Level::P1_SERV : Level::P2_SERV);
-    const bool returning = level.gameState() == (left ? Level::P1_TURN : Level::P2_TURN);
+    // Against another device only the host, who plays the left side, keeps the rally's state, so the other reads its
+    // turn off the ball: a ball that stands still on its own side is its serve, one on or coming to it its return.
+    const bool againstDevice = !left && level.levelSettings().player1Controls == sport::LevelSettings::CONTROLS_PVP_MP;
+    const bool ballOnOwnSide = (level.ball()->x() - netX) * facing < 0;
+    const bool tossed = ballOnOwnSide && std::abs(level.ball()->velocity().x) < 1;
+    const bool serving = level.gameState() == (left ? Level::P1_SERV : Level::P2_SERV) || (againstDevice && tossed);
+    const bool returning = againstDevice ? !serving && (ballOnOwnSide || level.ball()->velocity().x * facing < 0)
+                                         : level.gameState() == (left ? Level::P1_TURN : Level::P2_TURN);
     const KeyBinding& binding = player.inputChannel() == 1 ? WASD : ARROWS;
 
     if ((serving || returning) && player.inRange() && !held_.contains(binding.kick)) {
