@@ -50,7 +50,8 @@ until line "Bob: Hi Alice" 3600
 taptext Host
 # The other player has taken the second slot.
 until text Bob 3600
-taptext Ready
+# The button, by its place: once the other player is ready, its row says "Ready" too.
+tap 803 237
 until screen P2PLevelScreen 3600
 until window ReadyDialog 600
 frames 40

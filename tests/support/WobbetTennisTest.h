@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/runtime/Settings.h"
 #include "ruze/screen/Screen.h"
-#include "ruze/screen/ScreenManager.h"
 #include "sport/gameData/Currency.h"
-#include "support/RuntimeTest.h"
-#include "support/ScriptedServices.h"
+#include "support/ScreensTest.h"
 #include "tennis/WobbetTennis.h"
 #include "tennis/gameData/TennisUserData.h"
 #include "tennis/gameSetup/TCup.h"
@@ -13,36 +10,20 @@
 namespace support {
 
 /// The real tennis application on the scripted services, at its main menu.
-class WobbetTennisTest : public RuntimeTest {
+class WobbetTennisTest : public ScreensTest {
 protected:
     static constexpr const char* HUMAN = "pm28";
 
     /// Runs at every start, before the application is made.
     std::function<void()> beforeStart = [] {};
 
+    WobbetTennisTest() : ScreensTest(300) {}
+
     void SetUp() override {
-        start([this] {
-            ScriptedServices::install();
-            platform::Settings::set("analytics.propertyID", "test");
+        startAtMenu([this] {
             beforeStart();
             return platform::make<tennis::WobbetTennis>();
         });
-        awaitScreen("scr_menu");
-    }
-
-    void startAgain() {
-        restart();
-        awaitScreen("scr_menu");
-    }
-    void awaitScreen(const std::string& id) {
-        const auto isReady = [&] {
-            return screens() && !screens()->isChanging() && screens()->activeScreenName() == id;
-        };
-        ASSERT_TRUE(until(isReady, 300)) << "waiting for " << id;
-    }
-    void changeTo(const std::string& id) {
-        screens()->changeScreenTo(id, platform::Value::map());
-        awaitScreen(id);
     }
 
     /// Starts a cup and plays it on paper: each character is a match that the human wins ('W') or loses.
@@ -60,9 +41,6 @@ protected:
         }
     }
 
-    [[nodiscard]] static ruze::QelEngine& engine() { return ruze::QelEngine::instance(); }
-    [[nodiscard]] static ruze::ScreenManager* screens() { return engine().screenManager(); }
-    [[nodiscard]] static ScriptedServices& services() { return ScriptedServices::install(); }
     [[nodiscard]] static tennis::TennisUserData& userData() { return tennis::TennisUserData::current(); }
     [[nodiscard]] static int coins() { return sport::Currency::getInstance().coins(); }
 };

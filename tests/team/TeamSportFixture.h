@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/runtime/Settings.h"
-#include "ruze/QelEngine.h"
-#include "ruze/screen/ScreenManager.h"
 #include "sport/gameData/Currency.h"
 #include "sport/gameData/UserData.h"
-#include "support/RuntimeTest.h"
-#include "support/ScriptedServices.h"
+#include "support/ScreensTest.h"
 #include "team/TeamSport.h"
 #include "team/gameSetup/Cup.h"
 #include "team/gameSetup/CupProgress.h"
@@ -17,31 +13,12 @@
 namespace support {
 
 /// The team-sport application on the scripted services, at its main menu.
-class TeamSportTest : public RuntimeTest {
+class TeamSportTest : public ScreensTest {
 protected:
-    void SetUp() override {
-        start([] {
-            ScriptedServices::install();
-            platform::Settings::set("analytics.propertyID", "test");
-            return platform::make<team::TeamSport>();
-        });
-        awaitScreen("scr_menu");
-    }
+    TeamSportTest() : ScreensTest(600) {}
 
-    /// Closes the game and starts it again on the same saves.
-    void startAgain() {
-        restart();
-        awaitScreen("scr_menu");
-    }
-    void awaitScreen(const std::string& id) {
-        const auto isReady = [&] {
-            return screens() && !screens()->isChanging() && screens()->activeScreenName() == id;
-        };
-        ASSERT_TRUE(until(isReady, 600)) << "waiting for " << id;
-    }
-    void changeTo(const std::string& id, const platform::Value& params = platform::Value::map()) {
-        screens()->changeScreenTo(id, params);
-        awaitScreen(id);
+    void SetUp() override {
+        startAtMenu([] { return platform::make<team::TeamSport>(); });
     }
 
     /// A new cup for the team, with its first player, and no match played.
@@ -59,9 +36,6 @@ protected:
         }
     }
 
-    [[nodiscard]] static ruze::QelEngine& engine() { return ruze::QelEngine::instance(); }
-    [[nodiscard]] static ruze::ScreenManager* screens() { return engine().screenManager(); }
-    [[nodiscard]] static ScriptedServices& services() { return ScriptedServices::install(); }
     [[nodiscard]] static sport::Currency& wallet() { return sport::Currency::getInstance(); }
     [[nodiscard]] static ruze::DataStorage& perCupStats() { return sport::UserData::current().perCupStats(); }
 };

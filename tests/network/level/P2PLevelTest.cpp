@@ -300,6 +300,10 @@ protected:
 private:
     static constexpr int REAL_TIME_PER_FRAME_US = 500;
 
+protected:
+    /// How many updates a step may wait for the other process, which a busy machine can hold up for seconds.
+    static constexpr int WAIT = 60 * 600;
+
     pid_t guest_ = -1;
     std::array<int, 2> listening_{-1, -1};
 };
@@ -312,10 +316,10 @@ TEST_F(P2PMatchTest, TwoDevicesPlayAMatchInWhichEachSeesTheOthersMoves) {
         if (isGuest()) awaitListening();
         mesh->initialize({OWN_ADDRESS, PEER_ADDRESS}, isGuest() ? 1 : 0);
         if (!isGuest()) announceListening();
-        ASSERT_TRUE(until([&] { return mesh->connections()[0]->isConnected(); }, 60 * 30));
+        ASSERT_TRUE(until([&] { return mesh->connections()[0]->isConnected(); }, WAIT));
         P2PLevel& level = playOn(mesh);
         pressReady(level);
-        ASSERT_TRUE(until([&] { return level.gameInProgress(); }, 60 * 30));
+        ASSERT_TRUE(until([&] { return level.gameInProgress(); }, WAIT));
         ASSERT_TRUE(until([&] { return level.localPlayer().controlsEnabled(); }));
 
         // Each walks towards the net, and sees the other do the same.
@@ -325,13 +329,13 @@ TEST_F(P2PMatchTest, TwoDevicesPlayAMatchInWhichEachSeesTheOthersMoves) {
             const double moved = level.remotePlayer().x() - remoteStart;
             return level.isServer() ? moved < -30 : moved > 30;
         };
-        ASSERT_TRUE(until(towardsNet, 60 * 30));
+        ASSERT_TRUE(until(towardsNet, WAIT));
         EXPECT_NEAR(level.remotePlayer().y(), level.localPlayer().y(), 5);
     };
     play();
     if (isGuest()) {
         // Until the host is done with it too, then quietly, so that only the host reports.
-        seconds(2);
+        seconds(20);
         std::_Exit(HasFailure() ? 1 : 0);
     }
     awaitGuest();

@@ -1,5 +1,6 @@
 #include "network/managed/setup/client/P2PClient.h"
 #include "network/managed/DeviceTest.h"
+#include "network/managed/HandPeer.h"
 #include "network/managed/setup/client/ServerCommunicationInterface.h"
 #include "network/pvp/FullMeshNetwork.h"
 #include "network/userList/UserList.h"
@@ -21,37 +22,8 @@ using testing::IsEmpty;
 const std::string GAME = GroupSpec{"_server3", true, true, true, "225.225.0.1:30109"}.toString();
 const std::string LOBBY = GroupSpec{"lobby", true, true, true, "225.225.0.1:32014"}.toString();
 
-/// A host, or a stranger, played by hand.
-struct Member {
-    void start() {
-        connection = make<PeerConnection>();
-        connection->connect();
-        game = make<PeerGroup>(connection, GAME);
-        lobby = make<PeerGroup>(connection, LOBBY);
-        for (PeerGroup* group : {game.get(), lobby.get()})
-            group->onRouted_Sig.add([this](const Value& record, const std::string&) {
-                if (record["mType"].isText()) heard.push_back(record["mType"].asText());
-            });
-    }
-    void stop() {
-        if (game) game->dispose();
-        if (lobby) lobby->dispose();
-    }
-    [[nodiscard]] const std::string& peerID() const { return connection->peerID(); }
-    /// A host's message; in the host's name when `as` is given.
-    [[nodiscard]] Value record(const char* type, const Value& fields = Value::map(), const Member* as = nullptr) const {
-        const Value made = fields.deepCopy();
-        made.set("mType", type);
-        made.set("seq", 0);
-        made.set("peerID", (as ? as : this)->peerID());
-        return made;
-    }
-
-    Ref<PeerConnection> connection;
-    Ref<PeerGroup> game;
-    Ref<PeerGroup> lobby;
-    std::vector<std::string> heard;
-};
+/// A host, or a stranger.
+using Member = HandPeer;
 
 Value packedSlot(int index, const std::string& peerID, const char* IP) {
     return Value::map({{"index", index},
@@ -71,8 +43,8 @@ protected:
     void SetUp() override {
         DeviceTest::SetUp();
         if (IsSkipped()) return;
-        host.start();
-        stranger.start();
+        host.start(GAME, LOBBY);
+        stranger.start(GAME, LOBBY);
         connection->connect();
         client = make<P2PClient>(connection, GAME, "127.0.0.1", "bob", host.peerID());
         client->onConnectionStateChange_Sig.add([this](int state) { states.push_back(state); });
@@ -80,7 +52,8 @@ protected:
             events.push_back(event + " " + std::to_string(slot.index));
         });
         ASSERT_TRUE(runUntil(
-            [&] { return client->neighborCount() == 2 && host.heard == std::vector<std::string>{"_slotReq"}; }, 10));
+            [&] { return client->neighborCount() == 2 && host.heardTypes() == std::vector<std::string>{"_slotReq"}; },
+            10));
     }
     void TearDown() override {
         if (client) client->dispose();
@@ -115,7 +88,7 @@ TEST_F(Client, ClaimsItsSlotAndSendsAReadyPressedBeforeItWasConfirmed) {
     admit();
     EXPECT_THAT(states, ElementsAre(4, 5, 6));
     EXPECT_THAT(events, ElementsAre("_slotAdd 0", "_slotAdd 1"));
-    EXPECT_THAT(host.heard, ElementsAre("_slotReq", "_slotClm", "_setReady"));
+    EXPECT_THAT(host.heardTypes(), ElementsAre("_slotReq", "_slotClm", "_setReady"));
     EXPECT_EQ(client->nOfSlots(), 2U);
 
     send(host, host.record("_Srv_KA"));
@@ -123,14 +96,14 @@ TEST_F(Client, ClaimsItsSlotAndSendsAReadyPressedBeforeItWasConfirmed) {
     EXPECT_TRUE(client->slots()[0]->ready);
     client->changeUserName("bobby");
     runFor(0.2);
-    EXPECT_THAT(host.heard, ElementsAre("_slotReq", "_slotClm", "_setReady", "_CAck", "_slotUpdReq"));
+    EXPECT_THAT(host.heardTypes(), ElementsAre("_slotReq", "_slotClm", "_setReady", "_CAck", "_slotUpdReq"));
 }
 
 TEST_F(Client, ListensOnlyToItsHostFromItsOwnAddressAndWithinTheTable) {
     admit();
     events.clear();
-    send(stranger, stranger.record("_slotFree", Value::map({{"index", 0}}), &host));
-    send(stranger, stranger.record("_SrvDisCnct", Value::map(), &host));
+    send(stranger, stranger.record("_slotFree", Value::map({{"index", 0}}), host.peerID()));
+    send(stranger, stranger.record("_SrvDisCnct", Value::map(), host.peerID()));
     send(stranger, stranger.record("_slotFree", Value::map({{"index", 0}})));
     for (const Value& index : {Value(2), Value(-1), Value(0.5), Value("0")})
         send(host, host.record("_slotFree", Value::map({{"index", index}})));
@@ -165,7 +138,7 @@ TEST_F(Client, BuildsItsLinksOnceAndClosesThemWhenTheyNeverCameUp) {
     EXPECT_THAT(states, ElementsAre(4, 5, 6, 7));
     client->close();
     runFor(0.5);
-    EXPECT_THAT(host.heard, ElementsAre("_slotReq", "_slotClm"));
+    EXPECT_THAT(host.heardTypes(), ElementsAre("_slotReq", "_slotClm"));
 }
 
 TEST_F(Client, AHostLostBeforeTheClaimIsAcceptedDropsTheDeviceAndARefusalWaits) {
@@ -245,14 +218,14 @@ TEST_F(JoinInterface, EndsOnlyWithTheHostAskedAndJoinsOnlyAGameGroup) {
         ASSERT_TRUE(joining->requestConnection(server, connection->peerID(), "bob"));
         EXPECT_FALSE(joining->requestConnection(server, connection->peerID(), "bob"));
         const Value accepted = Value::map({{"status", "OK"}, {"destination", ""}, {"server", spec}});
-        answer(stranger, stranger.record("_ReqAcc", accepted, &host));
+        answer(stranger, stranger.record("_ReqAcc", accepted, host.peerID()));
         answer(stranger, stranger.record("_ReqAcc", accepted));
         EXPECT_THAT(results, IsEmpty());
         answer(host, host.record("_ReqAcc", accepted));
         EXPECT_THAT(results, ElementsAre(result)) << spec;
         results.clear();
     }
-    EXPECT_THAT(host.heard, testing::Contains("_slotReq"));
+    EXPECT_THAT(host.heardTypes(), testing::Contains("_slotReq"));
     joining->dispose();
     lobby->dispose();
 }

@@ -1,5 +1,6 @@
 #include "network/managed/setup/server/P2PServer.h"
 #include "network/managed/DeviceTest.h"
+#include "network/managed/HandPeer.h"
 #include "network/managed/setup/ManagedNetworkSetup.h"
 #include "network/managed/setup/server/P2PServerListener.h"
 #include "network/pvp/FullMeshNetwork.h"
@@ -22,34 +23,8 @@ using testing::IsEmpty;
 const std::string GAME = GroupSpec{"_server7", true, true, true, "225.225.0.1:30109"}.toString();
 const std::string LOBBY = GroupSpec{"lobby", true, true, true, "225.225.0.1:32014"}.toString();
 
-/// Another device, speaking the set-up protocol by hand in the game group and the lobby.
-struct Peer {
-    /// Inside the test's own network.
-    void start() {
-        connection = make<PeerConnection>();
-        connection->connect();
-        game = make<PeerGroup>(connection, GAME);
-        lobby = make<PeerGroup>(connection, LOBBY);
-        for (PeerGroup* group : {game.get(), lobby.get()})
-            group->onRouted_Sig.add([this](const Value& record, const std::string&) {
-                if (record["mType"].isText()) heard.push_back(record);
-            });
-    }
-    void stop() {
-        if (game) game->dispose();
-        if (lobby) lobby->dispose();
-    }
-
-    [[nodiscard]] const std::string& peerID() const { return connection->peerID(); }
-    /// A request in its own name, or in that of `claimed`.
-    [[nodiscard]] Value record(const char* type, const Value& fields = Value::map(),
-                               const std::string& claimed = "") const {
-        const Value made = fields.deepCopy();
-        made.set("mType", type);
-        made.set("seq", 0);
-        made.set("peerID", claimed.empty() ? peerID() : claimed);
-        return made;
-    }
+/// Another device, asking the host.
+struct Peer : HandPeer {
     /// The types of what the host answered since the last look.
     std::vector<std::string> answers() {
         std::vector<std::string> types;
@@ -59,11 +34,6 @@ struct Peer {
                                 (record.has("status") ? " " + record["status"].asText() : ""));
         return types;
     }
-
-    Ref<PeerConnection> connection;
-    Ref<PeerGroup> game;
-    Ref<PeerGroup> lobby;
-    std::vector<Value> heard;
 };
 
 class Server : public DeviceTest {
@@ -71,8 +41,8 @@ protected:
     void SetUp() override {
         DeviceTest::SetUp();
         if (IsSkipped()) return;
-        bob.start();
-        cid.start();
+        bob.start(GAME, LOBBY);
+        cid.start(GAME, LOBBY);
         connection->connect();
         lobby = make<UserList>(connection, LOBBY, "ann");
         server = make<P2PServer>(connection, GAME, "127.0.0.1", "_public", 2, "ann", password());

@@ -44,7 +44,15 @@ struct Heard {
     std::string text;
 };
 
-class FullMeshNetworkTest : public support::NetworkTest {};
+class FullMeshNetworkTest : public support::NetworkTest {
+protected:
+    /// A host and a guest, of the first two addresses, linked to each other.
+    void connect(Device& host, Device& guest) {
+        host.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 0);
+        guest.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 1);
+        ASSERT_TRUE(runUntil([&] { return host.allConnected() && guest.allConnected(); }));
+    }
+};
 
 TEST_F(FullMeshNetworkTest, TwoPlayersShareOneLinkThatTheHostListensOn) {
     Device host("127.0.0.1");
@@ -175,9 +183,7 @@ TEST_F(FullMeshNetworkTest, AnEmptyAddressIsRefusedAfterTheLinksBeforeIt) {
 TEST_F(FullMeshNetworkTest, LosingTheWifiClosesEveryLinkForGood) {
     Device host("127.0.0.1");
     Device guest("127.0.0.2");
-    host.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 0);
-    guest.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 1);
-    ASSERT_TRUE(runUntil([&] { return host.allConnected() && guest.allConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(connect(host, guest));
 
     std::vector<std::string> hostStates;
     host.link(0).onStateChange_Sig.add([&](const std::string& state) { hostStates.push_back(state); });
@@ -197,9 +203,7 @@ TEST_F(FullMeshNetworkTest, LosingTheWifiClosesEveryLinkForGood) {
 TEST_F(FullMeshNetworkTest, ADisposedLinkHangsUpWithoutAWord) {
     Device host("127.0.0.1");
     Device guest("127.0.0.2");
-    host.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 0);
-    guest.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 1);
-    ASSERT_TRUE(runUntil([&] { return host.allConnected() && guest.allConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(connect(host, guest));
 
     const Ref<Link> link = guest.mesh->connections()[0];
     std::vector<std::string> states;
@@ -217,9 +221,7 @@ TEST_F(FullMeshNetworkTest, ADisposedLinkHangsUpWithoutAWord) {
 TEST_F(FullMeshNetworkTest, WhatArrivesBeforeAnyoneListensIsKeptForTheFirstListener) {
     Device host("127.0.0.1");
     Device guest("127.0.0.2");
-    host.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 0);
-    guest.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 1);
-    ASSERT_TRUE(runUntil([&] { return host.allConnected() && guest.allConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(connect(host, guest));
     guest.link(0).sendData(bytesOf("early"));
     runFor(0.5);
 
@@ -234,9 +236,7 @@ TEST_F(FullMeshNetworkTest, WhatArrivesBeforeAnyoneListensIsKeptForTheFirstListe
 TEST_F(FullMeshNetworkTest, AFloodBeforeAnyoneListensIsDroppedWhole) {
     Device host("127.0.0.1");
     Device guest("127.0.0.2");
-    host.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 0);
-    guest.mesh->initialize({"127.0.0.1", "127.0.0.2"}, 1);
-    ASSERT_TRUE(runUntil([&] { return host.allConnected() && guest.allConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(connect(host, guest));
     guest.link(0).sendData(bytesOf("early"));
     guest.link(0).sendData(std::vector<std::uint8_t>(Link::MAX_HELD_BACK_BYTES, 'x'));
     guest.link(0).sendData(bytesOf("more"));

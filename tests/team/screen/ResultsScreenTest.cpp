@@ -21,14 +21,6 @@ using sport::UserDataPerCupPID;
 constexpr const char* INVITE = "Invite\nfriends";
 constexpr int SLIDE_FRAMES = 65;
 
-/// The amounts of the badges on show.
-void collectBadges(const DisplayObject& object, std::vector<int>& amounts) {
-    if (!object.visible()) return;
-    if (const auto* badge = dynamic_cast<const ruze::BonusLine*>(&object)) amounts.push_back(badge->cash());
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
-        for (const auto& child : container->children()) collectBadges(*child, amounts);
-}
-
 class TeamResults : public support::TeamSportTest {
 protected:
     /// Opens the screen on a new cup of the first team with these results.
@@ -62,11 +54,7 @@ protected:
     }
     [[nodiscard]] static ResultsScreen& screen() { return dynamic_cast<ResultsScreen&>(*screens()->activeScreen()); }
     /// Outside the winner view, where the invite badge adds itself, these are the share button's.
-    [[nodiscard]] static std::vector<int> shareBadges() {
-        std::vector<int> amounts;
-        collectBadges(screen(), amounts);
-        return amounts;
-    }
+    [[nodiscard]] static std::vector<int> shareBadges() { return badgesOf(screen()); }
 };
 
 TEST_F(TeamResults, DuringTheGroupStageNextPlaysTheGroupMatch) {

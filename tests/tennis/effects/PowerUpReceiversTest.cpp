@@ -3,8 +3,8 @@
 #include "ruze/effects/EffectReceiver.h"
 #include "sport/effects/EffectType.h"
 #include "sport/gameData/UserData.h"
+#include "support/CupMatchTest.h"
 #include "support/ScriptedServices.h"
-#include "support/TennisTest.h"
 #include "tennis/gameSetup/TCup.h"
 #include "tennis/level/TennisCupLevel.h"
 #include "tennis/level/TennisLevelSettings.h"
@@ -32,25 +32,10 @@ bool holds(int type, const TennisQelPlayer& figure) {
     }
 }
 
-class PowerUpReceiversTest : public support::TennisTest {
+class PowerUpReceiversTest : public support::CupMatchTest {
 protected:
-    void prepareGame() override {
-        support::ScriptedServices::install();
-        TennisTest::prepareGame();
-    }
-
     TennisLevel& enterCupMatch() {
-        TCup::deleteCurrentCup();
-        const auto cup = make<TCup>();
-        cup->initializeCup(TCup::CUP_8_PLAYERS, 2, 6, {"pm28", "pm01", "pm02", "pm03", "pm04", "pm05", "pm06", "pm07"},
-                           "pm28", "player_racket");
-        TCup::setCurrentCup(cup);
-        screens().registerPersistentScreen("scr_level", make<TennisLevelScreen>());
-        screens().changeScreenTo(
-            "scr_level",
-            Value::map({{"settings", TennisLevelSettings::getLevelSettingsForMatch(cup->currentMatch())}}));
-        finishScreenChange();
-        auto& level = dynamic_cast<TennisLevel&>(*dynamic_cast<ruze::ALevelScreen&>(currentScreen()).currentLevel());
+        TennisLevel& level = CupMatchTest::enterCupMatch();
         // Play stands still under a window, while the power-ups keep their real time.
         level.pause();
         frames(2);

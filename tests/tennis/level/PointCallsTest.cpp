@@ -1,8 +1,8 @@
 // How the match level acts on the calls of a point: lets, faults, their bubbles, the score and the net.
 #include "platform/display/Image.h"
 #include "sport/physx/BallSensor.h"
+#include "support/CupMatchTest.h"
 #include "support/ScriptedServices.h"
-#include "support/TennisTest.h"
 #include "tennis/gameSetup/TCup.h"
 #include "tennis/level/TennisCupLevel.h"
 #include "tennis/level/TennisLevelSettings.h"
@@ -19,26 +19,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class PointCallsTest : public support::TennisTest {
+class PointCallsTest : public support::CupMatchTest {
 protected:
-    void prepareGame() override {
-        support::ScriptedServices::install();
-        TennisTest::prepareGame();
-    }
-
     void SetUp() override {
-        TennisTest::SetUp();
-        TCup::deleteCurrentCup();
-        const auto cup = make<TCup>();
-        cup->initializeCup(TCup::CUP_8_PLAYERS, 2, 6, {"pm28", "pm01", "pm02", "pm03", "pm04", "pm05", "pm06", "pm07"},
-                           "pm28", "player_racket");
-        TCup::setCurrentCup(cup);
-        screens().registerPersistentScreen("scr_level", make<TennisLevelScreen>());
-        screens().changeScreenTo(
-            "scr_level",
-            Value::map({{"settings", TennisLevelSettings::getLevelSettingsForMatch(cup->currentMatch())}}));
-        finishScreenChange();
-        level_ = &dynamic_cast<TennisLevel&>(*dynamic_cast<ruze::ALevelScreen&>(currentScreen()).currentLevel());
+        CupMatchTest::SetUp();
+        level_ = &enterCupMatch();
     }
 
     [[nodiscard]] TennisLevel& level() const { return *level_; }

@@ -19,13 +19,6 @@ using testing::IsEmpty;
 constexpr const char* INVITE = "Invite\nfriends";
 constexpr int SLIDE_FRAMES = 65;
 
-void collectBadges(const DisplayObject& object, std::vector<int>& amounts) {
-    if (!object.visible()) return;
-    if (const auto* badge = dynamic_cast<const ruze::BonusLine*>(&object)) amounts.push_back(badge->cash());
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
-        for (const auto& child : container->children()) collectBadges(*child, amounts);
-}
-
 class ResultsScreen : public support::WobbetTennisTest {
 protected:
     /// Opens the screen on a new cup with these results.
@@ -59,12 +52,6 @@ protected:
 
     [[nodiscard]] static TennisResultsScreen& screen() {
         return dynamic_cast<TennisResultsScreen&>(*screens()->activeScreen());
-    }
-    /// The amounts on the visible reward badges: on the screen, share comes before invite.
-    [[nodiscard]] static std::vector<int> badgesOf(const DisplayObject& root) {
-        std::vector<int> amounts;
-        collectBadges(root, amounts);
-        return amounts;
     }
 };
 

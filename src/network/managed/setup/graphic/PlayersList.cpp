@@ -5,32 +5,16 @@
 #include "network/managed/setup/messages/ServerMessageType.h"
 #include "network/managed/setup/server/P2PServer.h"
 #include "ruze/utils/Logger.h"
-#include "ruze/utils/RenderUtils.h"
 
 namespace network {
 namespace {
 
-constexpr int ROW_WIDTH = 144;
-constexpr int ROW_HEIGHT = 25;
-constexpr Color LIST_BACKGROUND = 0x2B2140;
 constexpr Color ROW_COLOR = 0x2FB5A8;
 
 } // namespace
 
 PlayersList::PlayersList()
-    : ListControl(Params{
-          .width = WIDTH,
-          .height = HEIGHT,
-          .rowHeight = ROW_HEIGHT + INSET,
-          .background = LIST_BACKGROUND,
-          .itemRenderer =
-              [] {
-                  const auto renderer = make<PlayersListItemRenderer>();
-                  renderer->setInset(INSET);
-                  return Ref<platform::ListItemRenderer>(renderer);
-              },
-      }),
-      bkgTexture_(ruze::RenderUtils::getTexture(ROW_WIDTH, ROW_HEIGHT, ROW_COLOR)) {}
+    : NetworkList([] { return make<PlayersListItemRenderer>(); }), bkgTexture_(rowTexture(ROW_COLOR)) {}
 
 void PlayersList::onDispose() {
     unlink();
@@ -70,7 +54,7 @@ void PlayersList::onSlotsUpdated(const std::string& event, SlotInfo& slot) {
         addItem(make<PlayerRow>(bkgTexture_, &slot));
     } else if (event == Type::SLOT_FREED || event == Type::SLOT_AWAY_STATE || event == Type::SLOT_READY_STATE ||
                event == Type::SLOT_UPDATED) {
-        updateItem(rowOf(slot));
+        updateItem(rowOf(slot, &PlayerRow::slot));
     } else if (event == Type::SLOT_IDLE) {
         ruze::Logger::log("[PlayerList] slot is idle. WHAT TO DO?");
     }
@@ -78,13 +62,6 @@ void PlayersList::onSlotsUpdated(const std::string& event, SlotInfo& slot) {
 
 void PlayersList::addSlots(const std::vector<Ref<SlotInfo>>& slots) {
     for (const Ref<SlotInfo>& slot : slots) addItem(make<PlayerRow>(bkgTexture_, slot.get()));
-}
-
-Object* PlayersList::rowOf(const SlotInfo& slot) const {
-    for (std::size_t i = 0; i < size(); ++i)
-        if (const auto* row = dynamic_cast<const PlayerRow*>(itemAt(i)); row && row->slot.get() == &slot)
-            return itemAt(i);
-    return nullptr;
 }
 
 } // namespace network

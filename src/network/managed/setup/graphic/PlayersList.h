@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/Prelude.h"
-#include "platform/display/ListControl.h"
+#include "network/managed/setup/graphic/NetworkList.h"
 
 namespace network {
 
@@ -11,12 +11,8 @@ class SlotInfo;
 
 /// The slots of the game being set up, one row each, as the host's server or a joined device's client reports them.
 /// It follows one of the two at a time, and lets go of it unharmed when it has ended first.
-class PlayersList final : public platform::ListControl {
+class PlayersList final : public NetworkList {
 public:
-    static constexpr double WIDTH = 150;
-    static constexpr double HEIGHT = 170;
-    static constexpr double INSET = 3;
-
     PlayersList();
 
     void linkP2PClient(P2PClient* client);
@@ -32,7 +28,6 @@ protected:
 private:
     void onSlotsUpdated(const std::string& event, SlotInfo& slot);
     void addSlots(const std::vector<Ref<SlotInfo>>& slots);
-    [[nodiscard]] Object* rowOf(const SlotInfo& slot) const;
 
     Weak<P2PClient> client_;
     Weak<P2PServer> server_;

@@ -3,36 +3,18 @@
 #include "network/managed/setup/graphic/ListItemRenderers.h"
 #include "network/managed/setup/server/P2PServerListener.h"
 #include "ruze/utils/Logger.h"
-#include "ruze/utils/RenderUtils.h"
 
 namespace network {
 namespace {
 
-using ruze::RenderUtils;
-
-constexpr int ROW_WIDTH = 144;
-constexpr int ROW_HEIGHT = 25;
-constexpr Color LIST_BACKGROUND = 0x2B2140;
 constexpr Color ROW_GREEN = 0x78D14B;
 constexpr Color ROW_YELLOW = 0xFFD23F;
 
 } // namespace
 
 ServersList::ServersList()
-    : ListControl(Params{
-          .width = WIDTH,
-          .height = HEIGHT,
-          .rowHeight = ROW_HEIGHT + INSET,
-          .background = LIST_BACKGROUND,
-          .itemRenderer =
-              [] {
-                  const auto renderer = make<ServerListItemRenderer>();
-                  renderer->setInset(INSET);
-                  return Ref<platform::ListItemRenderer>(renderer);
-              },
-      }),
-      bkgTexture_(RenderUtils::getTexture(ROW_WIDTH, ROW_HEIGHT, ROW_GREEN)),
-      bkgSelectedTexture_(RenderUtils::getTexture(ROW_WIDTH, ROW_HEIGHT, ROW_YELLOW)) {}
+    : NetworkList([] { return make<ServerListItemRenderer>(); }), bkgTexture_(rowTexture(ROW_GREEN)),
+      bkgSelectedTexture_(rowTexture(ROW_YELLOW)) {}
 
 void ServersList::onDispose() {
     unlinkServerListener();
@@ -66,21 +48,14 @@ void ServersList::onServersUpdated(const std::string& event, ServerInfo& server)
     if (event == P2PServerListener::SERVER_ADDED) {
         addServer(server);
     } else if (event == P2PServerListener::SERVER_REMOVED) {
-        removeItem(rowOf(server));
+        removeItem(rowOf(server, &ServerRow::server));
     } else if (event == P2PServerListener::SERVER_UPDATED) {
-        updateItem(rowOf(server));
+        updateItem(rowOf(server, &ServerRow::server));
     } else if (event == P2PServerListener::SERVER_IDLE) {
         ruze::Logger::log("[ServerList] server is idle. WHAT TO DO?");
     }
 }
 
 void ServersList::addServer(ServerInfo& server) { addItem(make<ServerRow>(bkgTexture_, bkgSelectedTexture_, &server)); }
-
-Object* ServersList::rowOf(const ServerInfo& server) const {
-    for (std::size_t i = 0; i < size(); ++i)
-        if (const auto* row = dynamic_cast<const ServerRow*>(itemAt(i)); row && row->server.get() == &server)
-            return itemAt(i);
-    return nullptr;
-}
 
 } // namespace network

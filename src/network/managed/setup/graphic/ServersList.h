@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/Prelude.h"
-#include "platform/display/ListControl.h"
+#include "network/managed/setup/graphic/NetworkList.h"
 
 namespace network {
 
@@ -9,12 +9,8 @@ class P2PServerListener;
 class ServerInfo;
 
 /// The hosts on the network, one row each, as a server listener reports them.
-class ServersList final : public platform::ListControl {
+class ServersList final : public NetworkList {
 public:
-    static constexpr double WIDTH = 150;
-    static constexpr double HEIGHT = 170;
-    static constexpr double INSET = 3;
-
     ServersList();
 
     /// Follows that listener, whose servers it lists; the one already followed changes nothing.
@@ -31,7 +27,6 @@ protected:
 private:
     void onServersUpdated(const std::string& event, ServerInfo& server);
     void addServer(ServerInfo& server);
-    [[nodiscard]] Object* rowOf(const ServerInfo& server) const;
 
     Weak<P2PServerListener> listener_;
     Ref<Texture> bkgTexture_;
