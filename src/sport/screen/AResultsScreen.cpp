@@ -45,15 +45,25 @@ void AResultsScreen::construct() {
 void AResultsScreen::addNavigationButtons() {
     soundsBtn_ = buttonsSprite_->addChild(makeSoundButton());
     backBtn_ = buttonsSprite_->addChild(
-        makeButton({.texture = "btn_maly_bg1", .releaseCallback = {this, &AResultsScreen::onBackBtnPressed}}));
+        makeButton({.texture = "btn_maly_bg1", .releaseCallback = {this, &AResultsScreen::onBackReleased}}));
     nextBtn_ = buttonsSprite_->addChild(
-        makeButton({.texture = "btn_maly_bg1", .releaseCallback = {this, &AResultsScreen::onNextBtnPressed}}));
+        makeButton({.texture = "btn_maly_bg1", .releaseCallback = {this, &AResultsScreen::onNextReleased}}));
 
     const double right = engine().stage().stageWidth() - nextBtn_->width() - MARGIN;
     const double bottom = engine().stage().stageHeight() - nextBtn_->height() - MARGIN;
     soundsBtn_->setPosition(right, MARGIN);
     backBtn_->setPosition(MARGIN, bottom);
     nextBtn_->setPosition(right, bottom);
+}
+
+// A finger that went down on back or next before the screen was left still ends its touch there, once the screen's
+// level is gone.
+void AResultsScreen::onBackReleased() {
+    if (currentLevel()) onBackBtnPressed();
+}
+
+void AResultsScreen::onNextReleased() {
+    if (currentLevel()) onNextBtnPressed();
 }
 
 void AResultsScreen::addSocialButtons() {

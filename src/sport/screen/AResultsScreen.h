@@ -83,6 +83,8 @@ protected:
 
 private:
     void addNavigationButtons();
+    void onBackReleased();
+    void onNextReleased();
     void addSocialButtons();
     void setAnimating(bool animating);
     void onShareBtnPressed();

@@ -244,7 +244,9 @@ void TCup::updateDataAfterMatch() {
         countPlacing();
     }
     saveData();
+    // Saved in the same turn as the cup and the history, so that a game closed now counts the match once.
     TennisUserData::current().globalStats().increment(sport::UserDataGlobalPID::spMatchesPlayed);
+    TennisUserData::current().globalStats().flushData();
     TennisAchievements::check(TennisAchievements::AFTER_MATCH_CHECK);
 }
 

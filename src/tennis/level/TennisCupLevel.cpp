@@ -80,7 +80,7 @@ void TennisCupLevel::prepareService() {
 }
 
 void TennisCupLevel::rightPlayerScores() {
-    earnCoins(POINT_COINS + toInt(player2RacketStats().coinBonus()), false);
+    earnCoins(POINT_COINS + toInt(player2RacketStats().coinBonus()));
     TennisLevel::rightPlayerScores();
 }
 

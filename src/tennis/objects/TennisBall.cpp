@@ -18,7 +18,8 @@ std::string_view TennisBall::contactSound(const platform::Contact& contact) cons
     return contact.other<Net>() ? SoundAssets::Tenis_Sit_1 : MatchBall::contactSound(contact);
 }
 
-void TennisBall::onCoinsPaid(int coins) { TennisUserData::current().addEarnedCoins(coins, false); }
+// The wallet is saved at once, so the count goes with it: a game closed mid-match keeps both.
+void TennisBall::onCoinsPaid(int coins) { TennisUserData::current().addEarnedCoins(coins, true); }
 
 void TennisBall::scaleBall(double newScale, int duration) {
     MatchBall::scaleBall(newScale, duration);

@@ -107,6 +107,16 @@ TEST_F(TeamResults, AKeyDuringASlideDoesNothing) {
     EXPECT_EQ(screens()->activeScreenName(), ResultsScreen::RESULTS_SCREEN);
 }
 
+TEST_F(TeamResults, NextLetGoAfterTheScreenWasLeftDoesNothing) {
+    showCup("W");
+    press("btn_ico_kostage");
+    key("Escape");
+    awaitScreen(PlayerPickScreen::PLAYER_PICK_SCREEN);
+    release();
+    frames(SLIDE_FRAMES);
+    EXPECT_EQ(screens()->activeScreenName(), PlayerPickScreen::PLAYER_PICK_SCREEN);
+}
+
 TEST_F(TeamResults, AUserOutOfTheKnockOutSeesTheEndWithoutAPodiumPlace) {
     // Beaten in the quarter-final: the rest of the cup is played without the user.
     showCup("WLL");

@@ -42,6 +42,13 @@ protected:
         restart();
         start();
     }
+    /// Starts again on an empty save.
+    void startAfresh() {
+        close();
+        std::filesystem::remove(dataFolder() / platform::SaveFile::FILE_NAME);
+        open();
+        start();
+    }
     static std::vector<std::string> unlockedAchievements() {
         std::vector<std::string> ids;
         for (const auto& unlocked : ruze::Game::achievementsManager()->unlockedAchievements())
@@ -97,6 +104,7 @@ TEST_F(CupTest, EveryPathEndsInItsPlace) {
          {Case{"L", -1, {"ROOKIE"}}, Case{"WWW", 1, {"ROOKIE", "GOLDCUP"}}, Case{"WWL", 2, {"ROOKIE", "SILVERCUP"}},
           Case{"WLW", 3, {"ROOKIE", "BRONZECUP"}}, Case{"WLL", 4, {"ROOKIE", "POTATOCUP"}}}) {
         SCOPED_TRACE(c.results);
+        startAfresh();
         startCup();
         play(c.results);
         EXPECT_EQ(cup().getCupPosition(), c.place);

@@ -5,6 +5,7 @@
 #include "sport/controls/SplitScreenControls.h"
 #include "sport/gameData/Currency.h"
 #include "sport/level/PowerUpSpawner.h"
+#include "sport/objects/IBall.h"
 #include "sport/utils/Tracker.h"
 #include "support/ScriptedServices.h"
 #include "support/TennisTest.h"
@@ -208,10 +209,17 @@ TEST_F(CupLevelTest, AMatchThatIsKilledAfterAnyPointResumesAtThatScore) {
     const auto score = [] {
         return std::tuple(match().gamesWonByPlayerIndex(1), match().gamesWonByPlayerIndex(2), match().sets().size(),
                           level().player_1Score(), level().player_2Score(), match().currentServicePlayer(),
-                          wallet().coins());
+                          wallet().coins(), statistic("coinsEarned"));
     };
     enterMatch();
     winGames(RIGHT, 4);
+    // A coin that the human's ball picks up is saved with its count at once, as the points are.
+    level().ball()->setLastPlayerTouched(level().player_2());
+    level().ball()->addCashBonus(100);
+    const auto collected = score();
+    killAndStartAgain();
+    enterMatch();
+    EXPECT_EQ(score(), collected);
     // Through deuce, the end of a game and the end of a set.
     for (const char winner : std::string("LLLRRRLRRRRRRRL")) {
         winPoints(winner == 'L' ? LEFT : RIGHT, 1);
@@ -326,6 +334,19 @@ TEST_F(CupLevelTest, ContinuePaysForTheMatchAndThePlace) {
         EXPECT_EQ(cup().getCupPosition(), place);
         EXPECT_EQ(wallet().coins(), coins) << results;
         EXPECT_EQ(statistic("coinsEarned"), earned + coins);
+    }
+}
+
+TEST_F(CupLevelTest, AGameKilledAfterContinueHasCountedTheMatchOnce) {
+    for (const bool won : {false, true}) {
+        startCup();
+        enterEndedMatch(won);
+        tapText("Continue");
+        ASSERT_EQ(screenAfterChange(), "T_RES_SCR");
+        const int played = statistic("spMatches");
+        killAndStartAgain();
+        EXPECT_EQ(statistic("spMatches"), played) << won;
+        EXPECT_EQ(TMatchHistory::getInstance().matches().size(), static_cast<size_t>(played)) << won;
     }
 }
 
