@@ -45,8 +45,9 @@ std::vector<std::uint8_t> FrameReader::encode(const Value& map) {
     return bytes;
 }
 
-PeerLink::PeerLink(Ref<TcpSocket> socket, const PeerIdentity& identity, std::string groupSpec)
-    : socket_(std::move(socket)), identity_(identity), groupSpec_(std::move(groupSpec)), lastHeard_(Time::seconds()) {}
+PeerLink::PeerLink(Ref<TcpSocket> socket, PeerIdentity identity, std::string groupSpec)
+    : socket_(std::move(socket)), identity_(std::move(identity)), groupSpec_(std::move(groupSpec)),
+      lastHeard_(Time::seconds()) {}
 
 void PeerLink::construct() {
     socket_->onConnect_Sig.add(this, &PeerLink::introduce);

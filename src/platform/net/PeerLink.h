@@ -29,7 +29,7 @@ private:
 /// the other's challenge together with the group's description: that proves the peer id, and that it knows the group.
 class PeerLink final : public Object {
 public:
-    PeerLink(Ref<TcpSocket> socket, const PeerIdentity& identity, std::string groupSpec);
+    PeerLink(Ref<TcpSocket> socket, PeerIdentity identity, std::string groupSpec);
 
     Signal<PeerLink&> onProven_Sig;
     /// Only once the peer is proven.
