@@ -10,11 +10,11 @@ public:
     void addSingleUpgrade(Ref<SingleUpgrade> upgrade, const std::optional<std::string>& alias = {});
     void addLeveledUpgrade(Ref<LeveledUpgrade> upgrade, const std::optional<std::string>& alias = {});
     /// An alias names one upgrade, of either kind: the one that got it last.
-    void addSingleUpgradeAlias(const std::string& alias, Ref<SingleUpgrade> upgrade) {
-        aliases_[alias] = std::move(upgrade);
+    void addSingleUpgradeAlias(const std::string& alias, const Ref<SingleUpgrade>& upgrade) {
+        aliases_[alias] = upgrade;
     }
-    void addLeveledUpgradeAlias(const std::string& alias, Ref<LeveledUpgrade> upgrade) {
-        aliases_[alias] = std::move(upgrade);
+    void addLeveledUpgradeAlias(const std::string& alias, const Ref<LeveledUpgrade>& upgrade) {
+        aliases_[alias] = upgrade;
     }
     /// Null for an alias that is unknown, or names the other kind.
     [[nodiscard]] SingleUpgrade* getSingleUpgrade(std::string_view alias) const;
