@@ -45,8 +45,8 @@ std::string pick(std::string_view currentPlayer, Direction direction, const Filt
     const auto count = std::ssize(players);
     const auto current = findRosterRow(currentPlayer);
     const auto start = current == ROSTER.end() ? 0 : current - ROSTER.begin();
-    for (int distance = 1; distance <= count; ++distance) {
-        const Player& candidate = *players[(count + start + distance * static_cast<int>(direction)) % count];
+    for (std::ptrdiff_t distance = 1; distance <= count; ++distance) {
+        const Player& candidate = *players[(count + start + distance * static_cast<std::ptrdiff_t>(direction)) % count];
         if (filter.admits(candidate)) return candidate.ID();
     }
     return PlayerPresets::DEFAULT;

@@ -119,10 +119,12 @@ void AResultsScreen::beginSlide(Slide direction, Callback<> dressButtons) {
     setAnimating(true);
     const double away = static_cast<int>(direction) * BUTTONS_TRAVEL;
     const auto comeIn = make<Tween>(buttonsSprite_, SLIDE_SECONDS / 2, "easeOut");
-    comeIn->animate(Sprite::X, 0).animate(Sprite::ALPHA, 1).onStart({this, [this, away, dressButtons] {
-                                                                         buttonsSprite_->setX(-away);
-                                                                         dressButtons();
-                                                                     }});
+    comeIn->animate(Sprite::X, 0)
+        .animate(Sprite::ALPHA, 1)
+        .onStart({this, [this, away, dressButtons = std::move(dressButtons)] {
+                      buttonsSprite_->setX(-away);
+                      dressButtons();
+                  }});
     displayClock()
         .tween(buttonsSprite_, SLIDE_SECONDS / 2, "easeIn")
         .animate(Sprite::X, away)
