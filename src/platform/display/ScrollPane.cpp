@@ -35,8 +35,7 @@ void ScrollPane::construct() {
 }
 
 double ScrollPane::viewHeight() const {
-    const std::size_t whole = visibleRows();
-    return whole > 0 ? static_cast<double>(whole) * params_.step : params_.height;
+    return std::min(params_.height, static_cast<double>(visibleRows()) * params_.step);
 }
 
 void ScrollPane::fitView() {
@@ -57,7 +56,8 @@ void ScrollPane::setRows(std::size_t rows) {
 }
 
 std::size_t ScrollPane::visibleRows() const {
-    return static_cast<std::size_t>(std::max(0.0, std::floor(params_.height / params_.step + FIT_TOLERANCE)));
+    // A view lower than a row still shows one, cut, rather than none.
+    return static_cast<std::size_t>(std::max(1.0, std::floor(params_.height / params_.step + FIT_TOLERANCE)));
 }
 
 std::size_t ScrollPane::lastFirstRow() const { return rows_ > visibleRows() ? rows_ - visibleRows() : 0; }

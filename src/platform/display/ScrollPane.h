@@ -38,7 +38,7 @@ public:
     [[nodiscard]] std::size_t rows() const { return rows_; }
     /// The view keeps its first row, or the nearest that still fills it.
     void setRows(std::size_t rows);
-    /// How many whole rows the view holds.
+    /// How many whole rows the view holds, and at least one.
     [[nodiscard]] std::size_t visibleRows() const;
 
     [[nodiscard]] std::size_t firstRow() const { return firstRow_; }

@@ -153,6 +153,11 @@ TEST_F(TextControls, AnAreaFollowsTheNewestLinesWhileItIsAtTheEndAndIsDraggedBac
     area->appendText("twelve\n");
     EXPECT_TRUE(pane.atEnd());
     EXPECT_LE(lineTop(*area, pane.rows()), 60 - 4);
+
+    // A box lower than a line still shows its one line.
+    const auto low = put(make<TextArea>(TextArea::Params{.width = 200, .height = 12, .fontSize = 12, .padding = 2}));
+    low->setText("low");
+    EXPECT_EQ(low->scrollPane().firstRow(), 0U);
 }
 
 TEST_F(TextControls, AnAreaDrawsAFallbackForMalformedText) {
