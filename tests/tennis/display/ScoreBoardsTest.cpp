@@ -162,6 +162,12 @@ TEST_F(ScoreBoardsTest, EachBonusCounterFollowsItsOwnItem) {
     userData.setBonusAmount("aAll", 1000);
     userData.setBonusAmount("aFreeze", 7);
     EXPECT_EQ(read({0, 0, 800, 100}), "9990407");
+
+    const int listeners = userData.onBonusAmountChange_Sig.numListeners();
+    table.antiFreezeCounter->dispose();
+    EXPECT_EQ(userData.onBonusAmountChange_Sig.numListeners(), listeners - 1);
+    userData.setBonusAmount("aFreeze", 2);
+    EXPECT_EQ(read({0, 0, 800, 100}), "999040");
 }
 
 } // namespace
