@@ -1,6 +1,8 @@
+#include "ruze/display/NumberDisplay.h"
 #include "sport/gameSetup/PlayerPresets.h"
 #include "support/TennisTest.h"
 #include "tennis/display/BonusesTable.h"
+#include "tennis/display/SetScoreCell.h"
 #include "tennis/display/TennisCupSetScoreDisplay.h"
 #include "tennis/display/TennisGameScoreDisplay.h"
 #include "tennis/display/TennisSetScoreDisplay.h"
@@ -109,6 +111,23 @@ TEST_F(ScoreBoardsTest, ALongSetShowsBothDigitsInsideItsCell) {
     const double middle = locate("score_bg_green").x;
     EXPECT_EQ(read({middle - 8, 0, 16, 32}), "9");
     EXPECT_EQ(read({middle - 8, 32, 16, 32}), "11");
+
+    // Two digits stay off the cell's outline, as one does.
+    constexpr double OUTLINE = 2;
+    int numbers = 0;
+    for (const auto& child : board.children()) {
+        const auto* cell = dynamic_cast<const SetScoreCell*>(child.get());
+        if (!cell) continue;
+        const Rect inside = cell->getChildAt(0)->getBounds(nullptr);
+        for (const auto& part : cell->children()) {
+            if (!dynamic_cast<const ruze::NumberDisplay*>(part.get())) continue;
+            const Rect number = part->getBounds(nullptr);
+            EXPECT_GE(number.x, inside.x + OUTLINE);
+            EXPECT_LE(number.right(), inside.right() - OUTLINE);
+            ++numbers;
+        }
+    }
+    EXPECT_EQ(numbers, 10);
 }
 
 TEST_F(ScoreBoardsTest, TheBoxIsColouredAsItsViewerSeesTheMatch) {
