@@ -118,12 +118,12 @@ TEST_F(ScoreBoardsTest, ALongSetShowsBothDigitsInsideItsCell) {
     for (const auto& child : board.children()) {
         const auto* cell = dynamic_cast<const SetScoreCell*>(child.get());
         if (!cell) continue;
-        const Rect inside = cell->getChildAt(0)->getBounds(nullptr);
+        const Rect background = cell->getChildAt(0)->getBounds(nullptr);
         for (const auto& part : cell->children()) {
             if (!dynamic_cast<const ruze::NumberDisplay*>(part.get())) continue;
             const Rect number = part->getBounds(nullptr);
-            EXPECT_GE(number.x, inside.x + OUTLINE);
-            EXPECT_LE(number.right(), inside.right() - OUTLINE);
+            EXPECT_GE(number.x, background.x + OUTLINE);
+            EXPECT_LE(number.right(), background.right() - OUTLINE);
             ++numbers;
         }
     }
