@@ -15,7 +15,10 @@ bool Bitmap::isOpaque() const {
 }
 
 Box Bitmap::visibleBox() const {
-    int left = width_, top = height_, right = 0, bottom = 0;
+    int left = width_;
+    int top = height_;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             if (at(x, y).a == 0) continue;

@@ -41,7 +41,9 @@ Bitmap drawContactSheet(const std::vector<Picture>& pictures, double scale, Pixe
         width = std::max(width, cells.back().width() + 2 * GAP);
     }
 
-    int x = GAP, y = GAP, bottom = GAP;
+    int x = GAP;
+    int y = GAP;
+    int bottom = GAP;
     for (Cell& cell : cells) {
         if (x + cell.width() + GAP > width) {
             x = GAP;
