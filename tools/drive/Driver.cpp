@@ -22,6 +22,7 @@ int keyCodeOf(const std::string& name) {
 template <class Named>
 std::vector<std::string> namesOf(const std::vector<Named>& things) {
     std::vector<std::string> names;
+    names.reserve(things.size());
     for (const Named& thing : things) names.push_back(thing.name);
     return names;
 }

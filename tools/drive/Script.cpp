@@ -241,9 +241,15 @@ Script::Condition Script::readCondition(Words& words) const {
 }
 
 bool Script::showsLine(std::string_view line) const {
-    for (const std::string& text : driver_.visibleTexts())
-        for (const auto part : std::views::split(text, '\n'))
-            if (std::string_view(part.begin(), part.end()) == line) return true;
+    for (const std::string_view text : driver_.visibleTexts()) {
+        if (text.empty()) continue;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find('\n', start);
+            if (text.substr(start, end - start) == line) return true;
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+    }
     return false;
 }
 

@@ -109,24 +109,30 @@ void TeamBot::playSide(const Level& level, const QelPlayer& player, KeyNames& ke
                                          : level.gameState() == (left ? Level::P1_TURN : Level::P2_TURN);
     const KeyBinding& binding = player.inputChannel() == 1 ? WASD : ARROWS;
 
-    if ((serving || returning) && player.inRange() && !held_.contains(binding.kick)) {
-        const double depth = (landingX(level, player.hitReflect()) - netX) * facing;
-        const QelPlayer& opponent = left ? *level.player_2() : *level.player_1();
-        const bool playDeep = std::abs(opponent.x() - netX) < DEEP_SHOT &&
-                              level.ball()->y() < level.groundY() - LAST_MOMENT_HEIGHT && !serving;
-        if (depth > (playDeep ? DEEP_SHOT : SHORTEST_SHOT) && depth < LONGEST_SHOT) {
-            // The shot depends on the stride, which therefore has to stay as it is.
-            for (const char* key : {binding.left, binding.right})
-                if (held_.contains(key)) keys.insert(key);
-            keys.insert(binding.kick);
-            return;
-        }
+    if ((serving || returning) && player.inRange() && !held_.contains(binding.kick) &&
+        worthKicking(level, player, serving)) {
+        // The shot depends on the stride, which therefore has to stay as it is.
+        for (const char* key : {binding.left, binding.right})
+            if (held_.contains(key)) keys.insert(key);
+        keys.insert(binding.kick);
+        return;
     }
     if (serving) return;
 
     const double target =
         returning ? landingX(level, level.ball()->velocity()) - facing * STANDOFF : netX - facing * HOME_DISTANCE;
     if (std::abs(target - player.x()) > TOLERANCE) keys.insert(target < player.x() ? binding.left : binding.right);
+}
+
+bool TeamBot::worthKicking(const Level& level, const QelPlayer& player, bool serving) {
+    const bool left = player.isLeftSide();
+    const int facing = left ? 1 : -1;
+    const double netX = platform::half(level.levelWidth());
+    const double depth = (landingX(level, player.hitReflect()) - netX) * facing;
+    const QelPlayer& opponent = left ? *level.player_2() : *level.player_1();
+    const bool playDeep = std::abs(opponent.x() - netX) < DEEP_SHOT &&
+                          level.ball()->y() < level.groundY() - LAST_MOMENT_HEIGHT && !serving;
+    return depth > (playDeep ? DEEP_SHOT : SHORTEST_SHOT) && depth < LONGEST_SHOT;
 }
 
 void TeamBot::hold(Driver& driver, KeyNames keys) {

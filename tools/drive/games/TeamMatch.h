@@ -32,6 +32,8 @@ private:
 
     void countStrikes(const team::Level& level);
     void playSide(const team::Level& level, const sport::QelPlayer& player, KeyNames& keys) const;
+    /// True when a kick now lands the ball well into the other court.
+    [[nodiscard]] static bool worthKicking(const team::Level& level, const sport::QelPlayer& player, bool serving);
     void hold(Driver& driver, KeyNames keys);
 
     KeyNames held_;

@@ -125,6 +125,8 @@ std::optional<Flight> flight(const TennisLevel& level, Point from, Point velocit
     return path;
 }
 
+bool isInPlay(int state) { return state >= PointState::P_LEFT_TO_SERVE && state <= PointState::P_RIGHT_RECEIVING; }
+
 PlayerSide sideOf(const TennisQelPlayer& player) { return player.isLeftSide() ? LEFT : RIGHT; }
 
 const ruze::ExternalWindow* topWindow() {
@@ -198,11 +200,19 @@ void TennisBot::play(Driver& driver, BotMode mode) {
 }
 
 void TennisBot::observe(const TennisLevel& level) {
-    const int state = level.gameState();
-    const tennis::TMatch& match = level.currentMatch();
+    Seen now = look(level);
+    // A match met anew, as after a restart, may be in the middle of a point that the bot did not see begin.
+    if (seen_)
+        compare(level, *seen_, now);
+    else
+        forgetPoint();
+    seen_ = std::move(now);
+}
+
+TennisBot::Seen TennisBot::look(const TennisLevel& level) {
     const tennis::TennisBall& ball = level.tennisBall();
-    Seen now{.gameState = state,
-             .points = pointsPlayed(match),
+    Seen now{.gameState = level.gameState(),
+             .points = pointsPlayed(level.currentMatch()),
              .matchEnded = level.matchEnded(),
              .ballY = ball.y(),
              .ballVY = ball.velocity().y};
@@ -216,69 +226,80 @@ void TennisBot::observe(const TennisLevel& level) {
                 now.powerUp = powerUp->effectHolder()->effects().front()->effectType;
         }
     }
+    return now;
+}
 
-    // A match met anew, as after a restart, may be in the middle of a point that the bot did not see begin.
-    if (!seen_) forgetPoint();
-    if (seen_) {
-        const Seen& before = *seen_;
-        const bool inPlay = state >= PointState::P_LEFT_TO_SERVE && state <= PointState::P_RIGHT_RECEIVING;
-        const bool wasInPlay =
-            before.gameState >= PointState::P_LEFT_TO_SERVE && before.gameState <= PointState::P_RIGHT_RECEIVING;
-        if (inPlay && !wasInPlay) forgetPoint();
-        if (inPlay) {
-            ++tally_.playFrames;
-            if (++pointFrames_ == HANG_FRAMES) ++tally_.hangs;
-        }
-        // Hits.
-        bool hit = false;
-        for (const PlayerSide side : {LEFT, RIGHT}) {
-            const bool served = before.gameState == PointState::serving(side) && state == PointState::served(side);
-            const bool returnedNow = before.gameState == PointState::receiving(side) &&
-                                     state == PointState::receiving(tennis::opposite(side));
-            if (served || returnedNow) {
-                hit = true;
-                ++tally_.hits;
-                ++rallyHits_;
-                bounces_ = {};
-                returned_ = returned_ || returnedNow;
-            }
-        }
-        // Calls.
-        for (const auto& [texture, count] : now.bubbles) {
-            const auto old = before.bubbles.find(texture);
-            const int added = count - (old == before.bubbles.end() ? 0 : old->second);
-            if (added <= 0) continue;
-            if (texture == "bubble_ace") tally_.aces += added;
-            if (texture == "bubble_out") tally_.outs += added;
-            if (texture == "bubble_net") tally_.lets += added;
-            if (texture == "bubble_fault") tally_.faults += added;
-            if (texture == "bubble_doublefault") tally_.doubleFaults += added;
-        }
-        if (now.points > before.points) tally_.points += now.points - before.points;
-        // A power-up that went while the match went on was collected.
-        if (before.powerUp && !now.powerUp && !now.matchEnded) ++tally_.powerUps[*before.powerUp];
-        if (now.matchEnded && !before.matchEnded) {
-            ++tally_.matches;
-            const TennisQelPlayer& winner =
-                level.player1().playerIdx() == match.winnerIdx() ? level.player1() : level.player2();
-            const TennisQelPlayer& loser = &winner == &level.player1() ? level.player2() : level.player1();
-            if (winner.keyboardControlsEnabled() && !loser.keyboardControlsEnabled()) ++tally_.matchesWon;
-        }
-        // Bounces: the ball turns upwards at the floor, unless a hit or the foot of the net turned it.
-        const double floorY = level.groundY() - ball.radius();
-        const bool atNet = std::abs(ball.x() - level.netX()) < level.court().net().netWidth() / 2.0 + ball.radius() + 2;
-        if (inPlay && !hit && !atNet && before.ballVY > 0 && now.ballVY <= 0 && ball.y() > floorY - 12)
-            countBounce(level, ball.x(), before.gameState);
-        if (pendingJudgement_) {
-            if (state != *pendingJudgement_) {
-                pendingJudgement_.reset();
-            } else if (--judgementFrames_ == 0) {
-                ++tally_.unjudged;
-                pendingJudgement_.reset();
-            }
+void TennisBot::compare(const TennisLevel& level, const Seen& before, const Seen& now) {
+    const int state = now.gameState;
+    const bool inPlay = isInPlay(state);
+    if (inPlay && !isInPlay(before.gameState)) forgetPoint();
+    if (inPlay) {
+        ++tally_.playFrames;
+        if (++pointFrames_ == HANG_FRAMES) ++tally_.hangs;
+    }
+    const bool hit = countHits(before.gameState, state);
+    countCalls(before, now);
+    countOutcomes(level, before, now);
+    // Bounces: the ball turns upwards at the floor, unless a hit or the foot of the net turned it.
+    const tennis::TennisBall& ball = level.tennisBall();
+    const double floorY = level.groundY() - ball.radius();
+    const bool atNet = std::abs(ball.x() - level.netX()) < level.court().net().netWidth() / 2.0 + ball.radius() + 2;
+    if (inPlay && !hit && !atNet && before.ballVY > 0 && now.ballVY <= 0 && ball.y() > floorY - 12)
+        countBounce(level, ball.x(), before.gameState);
+    awaitJudgement(state);
+}
+
+bool TennisBot::countHits(int before, int state) {
+    bool hit = false;
+    for (const PlayerSide side : {LEFT, RIGHT}) {
+        const bool served = before == PointState::serving(side) && state == PointState::served(side);
+        const bool returnedNow =
+            before == PointState::receiving(side) && state == PointState::receiving(tennis::opposite(side));
+        if (served || returnedNow) {
+            hit = true;
+            ++tally_.hits;
+            ++rallyHits_;
+            bounces_ = {};
+            returned_ = returned_ || returnedNow;
         }
     }
-    seen_ = std::move(now);
+    return hit;
+}
+
+void TennisBot::countCalls(const Seen& before, const Seen& now) {
+    for (const auto& [texture, count] : now.bubbles) {
+        const auto old = before.bubbles.find(texture);
+        const int added = count - (old == before.bubbles.end() ? 0 : old->second);
+        if (added <= 0) continue;
+        if (texture == "bubble_ace") tally_.aces += added;
+        if (texture == "bubble_out") tally_.outs += added;
+        if (texture == "bubble_net") tally_.lets += added;
+        if (texture == "bubble_fault") tally_.faults += added;
+        if (texture == "bubble_doublefault") tally_.doubleFaults += added;
+    }
+}
+
+void TennisBot::countOutcomes(const TennisLevel& level, const Seen& before, const Seen& now) {
+    if (now.points > before.points) tally_.points += now.points - before.points;
+    // A power-up that went while the match went on was collected.
+    if (before.powerUp && !now.powerUp && !now.matchEnded) ++tally_.powerUps[*before.powerUp];
+    if (now.matchEnded && !before.matchEnded) {
+        ++tally_.matches;
+        const TennisQelPlayer& winner =
+            level.player1().playerIdx() == level.currentMatch().winnerIdx() ? level.player1() : level.player2();
+        const TennisQelPlayer& loser = &winner == &level.player1() ? level.player2() : level.player1();
+        if (winner.keyboardControlsEnabled() && !loser.keyboardControlsEnabled()) ++tally_.matchesWon;
+    }
+}
+
+void TennisBot::awaitJudgement(int state) {
+    if (!pendingJudgement_) return;
+    if (state != *pendingJudgement_) {
+        pendingJudgement_.reset();
+    } else if (--judgementFrames_ == 0) {
+        ++tally_.unjudged;
+        pendingJudgement_.reset();
+    }
 }
 
 void TennisBot::forgetPoint() {
@@ -307,48 +328,53 @@ void TennisBot::countBounce(const TennisLevel& level, double ballX, int before) 
 
 void TennisBot::playSide(const TennisLevel& level, const TennisQelPlayer& player, KeyNames& keys) const {
     const PlayerSide side = sideOf(player);
-    const int facing = -tennis::outward(side);
     const int state = level.gameState();
-    const bool toServe = state == PointState::toServe(side);
     const bool serving = state == PointState::serving(side);
     const bool returning = state == PointState::receiving(side);
     const KeyBinding& binding = player.inputChannel() == 1 ? WASD : ARROWS;
-    const tennis::TennisBall& ball = level.tennisBall();
-    const Point ballAt{ball.x(), ball.y()};
 
-    if (toServe) {
+    if (state == PointState::toServe(side)) {
         if (!held_.contains(binding.hit)) keys.insert(binding.hit);
         return;
     }
-    if ((serving || returning) && player.inRange() && !held_.contains(binding.hit)) {
-        const std::optional<Flight> path = flight(level, ballAt, player.hitReflect());
-        const double depth = path ? (path->landingX - level.netX()) * facing : 0;
-        const bool clears = path && path->netClearance > NET_CLEARANCE;
-        const bool good = clears && depth > (serving ? SHORTEST_SERVE : SHORTEST_SHOT) &&
-                          depth < (serving ? LONGEST_SERVE : LONGEST_SHOT);
-        const bool lastChance = ball.velocity().y > 0 && ball.y() > level.groundY() - LAST_CHANCE_HEIGHT &&
-                                (serving || bounces_[static_cast<std::size_t>(side)] > 0);
-        if (good || (lastChance && clears && depth > 0 && depth < tennis::Court::HALF_SIZE)) {
-            // The shot depends on the stride, which therefore has to stay as it is.
-            for (const char* key : {binding.left, binding.right})
-                if (held_.contains(key)) keys.insert(key);
-            keys.insert(binding.hit);
-            return;
-        }
+    if ((serving || returning) && player.inRange() && !held_.contains(binding.hit) &&
+        worthStriking(level, player, serving)) {
+        // The shot depends on the stride, which therefore has to stay as it is.
+        for (const char* key : {binding.left, binding.right})
+            if (held_.contains(key)) keys.insert(key);
+        keys.insert(binding.hit);
+        return;
     }
     if (serving) return;
 
-    double target = level.netX() - facing * tennis::Court::HALF_SIZE * HOME_SHARE;
-    if (returning) {
-        const Point velocity = ball.velocity();
-        if (velocity.x * facing < 0 && bounces_[static_cast<std::size_t>(side)] == 0) {
-            if (const std::optional<Flight> path = flight(level, ballAt, velocity))
-                target = path->landingX - facing * STANDOFF;
-        } else {
-            target = ball.x() - facing * STANDOFF;
-        }
-    }
+    const double target = waitingPlace(level, player, returning);
     if (std::abs(target - player.x()) > TOLERANCE) keys.insert(target < player.x() ? binding.left : binding.right);
+}
+
+bool TennisBot::worthStriking(const TennisLevel& level, const TennisQelPlayer& player, bool serving) const {
+    const PlayerSide side = sideOf(player);
+    const int facing = -tennis::outward(side);
+    const tennis::TennisBall& ball = level.tennisBall();
+    const std::optional<Flight> path = flight(level, {ball.x(), ball.y()}, player.hitReflect());
+    const double depth = path ? (path->landingX - level.netX()) * facing : 0;
+    const bool clears = path && path->netClearance > NET_CLEARANCE;
+    const bool good = clears && depth > (serving ? SHORTEST_SERVE : SHORTEST_SHOT) &&
+                      depth < (serving ? LONGEST_SERVE : LONGEST_SHOT);
+    const bool lastChance = ball.velocity().y > 0 && ball.y() > level.groundY() - LAST_CHANCE_HEIGHT &&
+                            (serving || bounces_[static_cast<std::size_t>(side)] > 0);
+    return good || (lastChance && clears && depth > 0 && depth < tennis::Court::HALF_SIZE);
+}
+
+double TennisBot::waitingPlace(const TennisLevel& level, const TennisQelPlayer& player, bool returning) const {
+    const PlayerSide side = sideOf(player);
+    const int facing = -tennis::outward(side);
+    const tennis::TennisBall& ball = level.tennisBall();
+    if (!returning) return level.netX() - facing * tennis::Court::HALF_SIZE * HOME_SHARE;
+    const Point velocity = ball.velocity();
+    if (velocity.x * facing >= 0 || bounces_[static_cast<std::size_t>(side)] != 0) return ball.x() - facing * STANDOFF;
+    if (const std::optional<Flight> path = flight(level, {ball.x(), ball.y()}, velocity))
+        return path->landingX - facing * STANDOFF;
+    return level.netX() - facing * tennis::Court::HALF_SIZE * HOME_SHARE;
 }
 
 void TennisBot::serveBlindly(const TennisLevel& level, const TennisQelPlayer& player, KeyNames& keys) const {

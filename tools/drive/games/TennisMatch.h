@@ -71,10 +71,26 @@ private:
     };
 
     void observe(const tennis::TennisLevel& level);
+    [[nodiscard]] static Seen look(const tennis::TennisLevel& level);
+    /// Counts what happened between the two updates.
+    void compare(const tennis::TennisLevel& level, const Seen& before, const Seen& now);
+    /// True for a serve or a return between the two states.
+    bool countHits(int before, int state);
+    void countCalls(const Seen& before, const Seen& now);
+    /// Points played, power-ups collected and matches ended.
+    void countOutcomes(const tennis::TennisLevel& level, const Seen& before, const Seen& now);
+    /// Counts a bounce that left the state as it was for too long.
+    void awaitJudgement(int state);
     void forgetPoint();
     /// `before` is the state before the update in which the ball landed.
     void countBounce(const tennis::TennisLevel& level, double ballX, int before);
     void playSide(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
+    /// True when a stroke now sends the ball well into the other court, or is the last chance to return it at all.
+    [[nodiscard]] bool worthStriking(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player,
+                                     bool serving) const;
+    /// Where the side waits: behind the ball's landing place while returning it, at home otherwise.
+    [[nodiscard]] double waitingPlace(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player,
+                                      bool returning) const;
     /// Tosses and hits the serve at the first chance, and does nothing else.
     void serveBlindly(const tennis::TennisLevel& level, const tennis::TennisQelPlayer& player, KeyNames& keys) const;
     void dismissWindow(Driver& driver);
