@@ -114,6 +114,32 @@ TEST_F(Rendering, ATrimmedPictureLiesInItsFrameAndSlicesKeepTheirCorners) {
     expectColors({{70, 40, RED}, {137, 65, GREEN}, {135, 65, RED}, {137, 63, RED}});
 }
 
+TEST_F(Rendering, TheOpaqueBandOfAPictureIsDrawnWithoutBlendingAndWithoutASeam) {
+    // Clear at the top, then a row of red at half alpha, then green.
+    Bitmap bitmap(40, 40, OPAQUE | GREEN);
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 10; ++y) bitmap.setPixel(x, y, 0);
+        bitmap.setPixel(x, 10, 0x80000000 | RED);
+    }
+    const auto picture = Texture::fromBitmap(std::move(bitmap), SCALE);
+    const auto band = picture->subTexture(picture->opaqueRegion());
+    ASSERT_TRUE(band->opaque());
+    EXPECT_FALSE(picture->opaque());
+
+    stage.setColor(BLUE);
+    stage.addChild(make<Image>(band))->setScale(5);
+    const auto whole = stage.addChild(make<Image>(picture));
+    whole->setScale(5);
+    whole->setX(100);
+    const Bitmap shot = screen();
+    const Renderer::Coverage& coverage = display->renderer().coverage();
+    EXPECT_EQ(coverage.unblended, band->width() * band->height() * 25 * SCALE * SCALE);
+    EXPECT_EQ(coverage.blended, 200 * 200);
+    // Magnified, each pixel of the band mixes two rows of the picture, and those at its top edge find only green.
+    for (int y = 0; y < toInt(band->height() * 5 * SCALE); ++y)
+        for (int x = 0; x < 200; x += 7) ASSERT_EQ(shot.pixel(x, y), OPAQUE | GREEN) << x << ", " << y;
+}
+
 TEST_F(Rendering, BlendModesAndInheritedAlpha) {
     stage.setColor(BLUE);
     const auto halfRed = Texture::fromBitmap(Bitmap(20, 20, 0x80FF0000));
