@@ -11,6 +11,11 @@ namespace platform {
 /// emitter) it only watches.
 class Clock {
 public:
+    /// Room for the animations that a busy screen runs at once, so that play does not grow the list.
+    static constexpr std::size_t INITIAL_CAPACITY = 128;
+
+    Clock() { entries_.reserve(INITIAL_CAPACITY); }
+
     /// Adding twice keeps one.
     void add(IAnimatable* animatable);
     /// Removing what is absent, or null, is harmless.

@@ -5,10 +5,15 @@
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <net/if.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,17 +84,61 @@ std::vector<NetworkInterface> chooseInterface(const std::string& preferred) {
     return chosen;
 }
 
+/// The kernel's notices of links and addresses coming and going. While it is open, a quiet network costs one
+/// empty read a period and the list is only built again after a notice; without it the list is built every period.
+class RouteNotices {
+public:
+    RouteNotices() : fd_(socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE)) {
+        sockaddr_nl local{};
+        local.nl_family = AF_NETLINK;
+        local.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    RouteNotices(const RouteNotices&) = delete;
+    RouteNotices& operator=(const RouteNotices&) = delete;
+    ~RouteNotices() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    /// True when something may have changed since the last call: a notice came, some were lost, or nothing listens.
+    bool drain() {
+        if (fd_ < 0) return true;
+        bool noticed = false;
+        std::array<char, 8192> buffer{};
+        for (;;) {
+            const ssize_t got = recv(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (got > 0) {
+                noticed = true;
+            } else if (got < 0 && errno == EINTR) {
+                continue;
+            } else {
+                return noticed || (got < 0 && errno == ENOBUFS);
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
 struct InterfaceState {
     InterfaceState() {
         timer.onTimer_Sig.add([this] {
+            if (!notices.drain() && !source && !choiceChanged) return;
+            choiceChanged = false;
             const auto current = NetworkInterfaces::list();
             if (std::exchange(lastSeen, current) != current) onChange_Sig.dispatch();
         });
     }
 
     std::string preferred;
+    bool choiceChanged = false;
     std::function<std::vector<NetworkInterface>()> source;
     std::vector<NetworkInterface> lastSeen;
+    RouteNotices notices;
     Timer timer{CHECK_PERIOD_MS};
     Signal<> onChange_Sig;
 };
@@ -116,10 +165,16 @@ Signal<>& NetworkInterfaces::onChange_Sig() {
     return state.onChange_Sig;
 }
 
-void NetworkInterfaces::prefer(std::string name) { classState<InterfaceState>().preferred = std::move(name); }
+void NetworkInterfaces::prefer(std::string name) {
+    auto& state = classState<InterfaceState>();
+    state.preferred = std::move(name);
+    state.choiceChanged = true;
+}
 
 void NetworkInterfaces::setSource(std::function<std::vector<NetworkInterface>()> source) {
-    classState<InterfaceState>().source = std::move(source);
+    auto& state = classState<InterfaceState>();
+    state.source = std::move(source);
+    state.choiceChanged = true;
 }
 
 bool isDottedIPv4(std::string_view text) {

@@ -4,6 +4,11 @@
 #include "platform/net/PeerLink.h"
 #include "support/PrivateNetwork.h"
 
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <random>
 
 namespace platform {
@@ -98,6 +103,30 @@ TEST_F(Net, AGroupFailsWithoutANetworkAndOnceJoinedOutlivesItsLoss) {
         runFor(2);
     }
     EXPECT_THAT(ann.log, ElementsAre("joined", "+", "-", "+"));
+}
+
+TEST_F(Net, TheMachinesOwnInterfaceGoingDownAndUpIsNoticedWithinASecond) {
+    const auto setLoopback = [](bool up) {
+        ifreq request{.ifr_ifrn = {"lo"}};
+        request.ifr_flags = up ? IFF_UP | IFF_MULTICAST : IFF_MULTICAST;
+        const int control = socket(AF_INET, SOCK_DGRAM, 0);
+        ASSERT_EQ(ioctl(control, SIOCSIFFLAGS, &request), 0);
+        close(control);
+    };
+    std::vector<std::string> seen;
+    NetworkInterfaces::onChange_Sig().add([&] { seen.push_back(NetworkInterfaces::localAddress()); });
+    runFor(1.5);
+    ASSERT_THAT(seen, IsEmpty());
+    ASSERT_EQ(NetworkInterfaces::localAddress(), "127.0.0.1");
+
+    setLoopback(false);
+    runFor(1.1);
+    EXPECT_THAT(seen, ElementsAre(""));
+    setLoopback(true);
+    runFor(1.1);
+    EXPECT_THAT(seen, ElementsAre("", "127.0.0.1"));
+    runFor(3);
+    EXPECT_EQ(seen.size(), 2U);
 }
 
 TEST_F(Net, ALinkRefusesABorrowedIdOrAnotherGroupAndDropsASilentPeer) {
