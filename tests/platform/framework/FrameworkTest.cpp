@@ -291,6 +291,28 @@ TEST_F(Framework, APhysicsObjectGetsItsBodyWhenItIsAdded) {
     EXPECT_EQ(world->space().bodies().size(), 3U);
 }
 
+// Off in every level, the world's debug drawing outlines each shape of its space once it is switched on.
+TEST_F(Framework, ThePhysicsWorldOutlinesItsShapesOnlyWhileShown) {
+    const auto world = state().add(make<PhysicsWorld>("physics"));
+    state().add(make<PhysicsObject>("box", ObjectParams{.x = 100, .y = 100}));
+    const auto inkedPixels = [this] {
+        const Bitmap screen = capture();
+        int inked = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) inked += (screen.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return inked;
+    };
+    frames();
+    EXPECT_EQ(inkedPixels(), 0);
+
+    world->setVisible(true);
+    frames();
+    const Bitmap screen = capture();
+    const double scale = screen.height() / lens().y;
+    EXPECT_GT(inkedPixels(), 0);
+    EXPECT_EQ(screen.pixel(toInt(100 * scale), toInt(100 * scale)) & 0xFFFFFF, 0xFFFFFFU) << "only the outline";
+}
+
 TEST_F(Framework, AnObjectMayEndItselfOrItsStateInAContact) {
     state().add(make<PhysicsWorld>("physics"));
     const auto addToucher = [&](const char* name) {
