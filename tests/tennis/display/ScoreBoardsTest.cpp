@@ -1,6 +1,8 @@
+#include "ruze/display/NumberDisplay.h"
 #include "sport/gameSetup/PlayerPresets.h"
 #include "support/TennisTest.h"
 #include "tennis/display/BonusesTable.h"
+#include "tennis/display/SetScoreCell.h"
 #include "tennis/display/TennisCupSetScoreDisplay.h"
 #include "tennis/display/TennisGameScoreDisplay.h"
 #include "tennis/display/TennisSetScoreDisplay.h"
@@ -109,6 +111,23 @@ TEST_F(ScoreBoardsTest, ALongSetShowsBothDigitsInsideItsCell) {
     const double middle = locate("score_bg_green").x;
     EXPECT_EQ(read({middle - 8, 0, 16, 32}), "9");
     EXPECT_EQ(read({middle - 8, 32, 16, 32}), "11");
+
+    // Two digits stay off the cell's outline, as one does.
+    constexpr double OUTLINE = 2;
+    int numbers = 0;
+    for (const auto& child : board.children()) {
+        const auto* cell = dynamic_cast<const SetScoreCell*>(child.get());
+        if (!cell) continue;
+        const Rect background = cell->getChildAt(0)->getBounds(nullptr);
+        for (const auto& part : cell->children()) {
+            if (!dynamic_cast<const ruze::NumberDisplay*>(part.get())) continue;
+            const Rect number = part->getBounds(nullptr);
+            EXPECT_GE(number.x, background.x + OUTLINE);
+            EXPECT_LE(number.right(), background.right() - OUTLINE);
+            ++numbers;
+        }
+    }
+    EXPECT_EQ(numbers, 10);
 }
 
 TEST_F(ScoreBoardsTest, TheBoxIsColouredAsItsViewerSeesTheMatch) {
@@ -162,6 +181,12 @@ TEST_F(ScoreBoardsTest, EachBonusCounterFollowsItsOwnItem) {
     userData.setBonusAmount("aAll", 1000);
     userData.setBonusAmount("aFreeze", 7);
     EXPECT_EQ(read({0, 0, 800, 100}), "9990407");
+
+    const int listeners = userData.onBonusAmountChange_Sig.numListeners();
+    table.antiFreezeCounter->dispose();
+    EXPECT_EQ(userData.onBonusAmountChange_Sig.numListeners(), listeners - 1);
+    userData.setBonusAmount("aFreeze", 2);
+    EXPECT_EQ(read({0, 0, 800, 100}), "999040");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace tennis {
@@ -251,6 +252,52 @@ TEST_F(CareerTest, TheCatalogueWrapsRound) {
     EXPECT_EQ(RacketPresets::getPreviousRacket("spoon"), "player_racket24");
     EXPECT_EQ(RacketPresets::getRacket("spoon"), nullptr);
     EXPECT_EQ(RacketPresets::getRacketName("player_racket4"), "bone");
+}
+
+TEST_F(CareerTest, TheRacketsAreDrawnForTheComputerWithEqualChance) {
+    platform::Random::seed(7);
+    std::map<std::string, int> draws;
+    for (int draw = 0; draw < 25 * 400; ++draw) ++draws[RacketPresets::getRandomRacketID()];
+    EXPECT_EQ(draws.size(), 25U);
+    for (const auto& [id, count] : draws) EXPECT_THAT(count, testing::AllOf(testing::Gt(320), testing::Lt(480))) << id;
+}
+
+TEST_F(CareerTest, TheTennisKeysReadTheirDefaultsAndOnlyAFlushKeepsThem) {
+    const std::pair<const char*, const char*> picks[] = {
+        {"malePlayer", "pm28"},         {"femalePlayer", "pf13"},      {"spPlayer", "pm28"},
+        {"mp_player1ID", "pm28"},       {"spRacket", "player_racket"}, {"mp1Racket", "player_racket"},
+        {"mp2Racket", "player_racket"},
+    };
+    const char* const counters[] = {"oFrozen",     "oBGummed",      "oSlimmed",      "oGypsed",      "oWinded",
+                                    "colCoins",    "colBBall",      "colStrength",   "colJump",      "colSpeed",
+                                    "goldCupsWon", "silverCupsWon", "bronzeCupsWon", "potatoCupsWon"};
+    TennisUserData* data = &TennisUserData::current();
+    for (const auto& [key, id] : picks) EXPECT_EQ(data->commonData().getString(key), id) << key;
+    for (const char* counter : counters) EXPECT_EQ(data->globalStats().getInt(counter), 0) << counter;
+    EXPECT_TRUE(data->cupStats().get("cupsWonPerPlayer").isMap());
+    EXPECT_EQ(data->cupStats().get("cupsWonPerPlayer").size(), 0U);
+
+    // Looked up, never filled: nothing of it reaches the disk. Coins counted without a flush are lost.
+    EXPECT_TRUE(data->getRacketDataObject("player_racket9").isMap());
+    data->saveRacketData();
+    data->addEarnedCoins(20, false);
+    restart();
+    EXPECT_THAT(DataStorage("KRV.default._un_rck").keys(), testing::IsEmpty());
+    start();
+    data = &TennisUserData::current();
+    EXPECT_EQ(data->globalStats().getInt("coinsEarned"), 0);
+
+    // The whole user data's flush takes the rackets and the counters along.
+    data->getRacketDataObject("player_racket9").set("speed", 1);
+    data->globalStats().increment("oFrozen");
+    data->addEarnedCoins(20, false);
+    data->flushData();
+    restart();
+    EXPECT_THAT(DataStorage("KRV.default._un_rck").keys(), ElementsAre("player_racket9"));
+    start();
+    data = &TennisUserData::current();
+    EXPECT_EQ(data->globalStats().getInt("oFrozen"), 1);
+    EXPECT_EQ(data->globalStats().getInt("coinsEarned"), 20);
 }
 
 TEST_F(CareerTest, EveryAchievementWatchesAStatisticThatExists) {
