@@ -67,8 +67,9 @@ Ref<Button> makeFlatButton(const std::string& text, int width, Color color, ruze
     return button;
 }
 
-Ref<TextArea> makeTextArea(double width, double height, std::string text) {
-    const auto area = make<TextArea>(TextArea::Params{
+/// A list of names keeps its place as names come and go; the chat follows what is said.
+Ref<TextArea> makeTextArea(double width, double height, std::string text, bool followEnd) {
+    return make<TextArea>(TextArea::Params{
         .width = width,
         .height = height,
         .text = std::move(text),
@@ -77,9 +78,8 @@ Ref<TextArea> makeTextArea(double width, double height, std::string text) {
         .color = INK,
         .background = PAPER,
         .maxLines = CHAT_LINES,
+        .followEnd = followEnd,
     });
-    area->setTouchable(false);
-    return area;
 }
 
 } // namespace
@@ -108,9 +108,10 @@ void P2PLobbyScreen::addControls() {
     const double sendTop = height - MARGIN - BUTTON_HEIGHT;
     const double inputTop = sendTop - GAP - INPUT_HEIGHT;
 
-    userList_ = addChild(makeTextArea(
-        USER_LIST_WIDTH, height - 2 * MARGIN - BUTTON_HEIGHT - WIFI_ICON_SIZE - BACK_SIZE - 3 * GAP, EMPTY_USER_LIST));
-    chat_ = addChild(makeTextArea(chatWidth, inputTop - GAP - MARGIN, ""));
+    userList_ = addChild(makeTextArea(USER_LIST_WIDTH,
+                                      height - 2 * MARGIN - BUTTON_HEIGHT - WIFI_ICON_SIZE - BACK_SIZE - 3 * GAP,
+                                      EMPTY_USER_LIST, false));
+    chat_ = addChild(makeTextArea(chatWidth, inputTop - GAP - MARGIN, "", true));
     messageInput_ = addChild(make<TextInput>(TextInput::Params{
         .width = chatWidth,
         .height = INPUT_HEIGHT,

@@ -1,6 +1,7 @@
 #include "platform/display/ListControl.h"
 
 #include "platform/display/Quad.h"
+#include "platform/display/ScrollPane.h"
 
 #include <algorithm>
 
@@ -25,8 +26,12 @@ ListControl::ListControl(Params params) : params_(std::move(params)) {}
 void ListControl::construct() {
     Sprite::construct();
     if (params_.background) background_ = addChild(make<Quad>(params_.width, params_.height, *params_.background));
-    rows_ = addChild(make<Sprite>());
-    setClipRect(Rect{0, 0, params_.width, params_.height});
+    pane_ = addChild(make<ScrollPane>(ScrollPane::Params{
+        .width = params_.width,
+        .height = params_.height,
+        .step = params_.rowHeight,
+    }));
+    pane_->onDragStart_Sig.add(this, &ListControl::onDragStart);
 }
 
 void ListControl::onDispose() {
@@ -45,7 +50,7 @@ void ListControl::addItem(Object* item) {
     renderer->setOwner(this);
     renderer->setEnabled(enabled_);
     renderer->setRowSize(params_.width, params_.rowHeight);
-    rows_->addChild(renderer);
+    pane_->content().addChild(renderer);
     items_.emplace_back(item);
     renderers_.push_back(renderer);
     renderer->setData(item);
@@ -81,6 +86,7 @@ void ListControl::removeAll() {
     }
     renderers_.clear();
     items_.clear();
+    if (pane_) pane_->setRows(0);
     if (hadSelection && !isDisposed()) onChange_Sig.dispatch();
 }
 
@@ -98,7 +104,12 @@ Object* ListControl::selectedItem() const {
 
 void ListControl::setEnabled(bool enabled) {
     enabled_ = enabled;
+    pane_->setEnabled(enabled);
     for (const Ref<ListItemRenderer>& renderer : renderers_) renderer->setEnabled(enabled);
+}
+
+void ListControl::onDragStart() {
+    for (const Ref<ListItemRenderer>& renderer : renderers_) renderer->cancelTouch();
 }
 
 void ListControl::layout() {
@@ -106,6 +117,7 @@ void ListControl::layout() {
         renderers_[i]->setRowSize(params_.width, params_.rowHeight);
         renderers_[i]->setPosition(0, static_cast<double>(i) * params_.rowHeight);
     }
+    pane_->setRows(renderers_.size());
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@ namespace platform {
 
 class ListControl;
 class Quad;
+class ScrollPane;
 
 /// One row of a `ListControl`: it shows one item of the list's collection, and may be selected. A renderer keeps its
 /// item by identity, so that a refreshed row shows the item as it now is.
@@ -32,6 +33,8 @@ public:
     virtual void commitData() {}
     /// Places the row's parts in its size.
     virtual void layoutRow() {}
+    /// A touch that began on the row has become a drag of the list: the row must not take it as a tap.
+    virtual void cancelTouch() {}
 
 private:
     Ref<Object> data_;
@@ -43,7 +46,8 @@ private:
 };
 
 /// A vertical list of rows over a collection of items, with at most one selected. Rows are made by the list's factory,
-/// one for each item, and refreshed in place when their item changes. Rows that do not fit are cut off at the bottom.
+/// one for each item, and refreshed in place when their item changes. When there are more than fit, the list is dragged
+/// to reach the others, and at rest it shows whole rows only.
 class ListControl : public Sprite {
 public:
     using RendererFactory = std::function<Ref<ListItemRenderer>()>;
@@ -79,8 +83,11 @@ public:
     [[nodiscard]] Object* selectedItem() const;
 
     [[nodiscard]] bool isEnabled() const { return enabled_; }
-    /// A disabled list keeps its items and its look, and takes no touches.
+    /// A disabled list keeps its items, its place and its look, and takes no touches.
     void setEnabled(bool enabled);
+
+    /// What moves the rows, and tells which lie in sight.
+    [[nodiscard]] ScrollPane& scrollPane() const { return *pane_; }
 
     [[nodiscard]] ListItemRenderer* rendererAt(std::size_t index) const { return renderers_.at(index); }
     /// Places every row.
@@ -91,9 +98,11 @@ protected:
     void onDispose() override;
 
 private:
+    void onDragStart();
+
     Params params_;
     Ref<Quad> background_;
-    Ref<Sprite> rows_;
+    Ref<ScrollPane> pane_;
     std::vector<Ref<Object>> items_;
     std::vector<Ref<ListItemRenderer>> renderers_;
     int selectedIndex_ = -1;

@@ -1,8 +1,10 @@
 #include "platform/display/TextArea.h"
 
 #include "platform/display/Quad.h"
+#include "platform/display/ScrollPane.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -23,17 +25,25 @@ TextArea::TextArea(Params params) : params_(std::move(params)), text_(params_.te
 void TextArea::construct() {
     Sprite::construct();
     if (params_.background) background_ = addChild(make<Quad>(params_.width, params_.height, *params_.background));
-    field_ = addChild(make<TextField>(TextField::Params{
-        .width = params_.width - 2 * params_.padding,
-        .height = params_.height - 2 * params_.padding,
+    const double textWidth = params_.width - 2 * params_.padding;
+    field_ = make<TextField>(TextField::Params{
+        .width = textWidth,
         .fontName = params_.fontName,
         .fontSize = params_.fontSize,
         .color = params_.color,
         .bold = params_.bold,
         .hAlign = params_.hAlign,
         .vAlign = VAlign::TOP,
+        .autoSize = TextFieldAutoSize::VERTICAL,
+    });
+    // The pane reaches into the right padding, where its bar goes, beside the text rather than over it.
+    pane_ = addChild(make<ScrollPane>(ScrollPane::Params{
+        .width = textWidth + ScrollPane::BAR_WIDTH,
+        .height = params_.height - 2 * params_.padding,
+        .step = field_->lineHeight(),
     }));
-    field_->setPosition(params_.padding, params_.padding);
+    pane_->setPosition(params_.padding, params_.padding);
+    pane_->content().addChild(field_);
     setClipRect(Rect{0, 0, params_.width, params_.height});
     refresh();
 }
@@ -50,12 +60,15 @@ void TextArea::appendText(const std::string& text) {
 
 void TextArea::refresh() {
     keepLastLines(text_, params_.maxLines);
-    // A trailing line break would keep an empty line in sight below the newest.
+    // A trailing line break would add an empty line below the newest.
     std::string shown = text_;
     while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+    const bool follow = params_.followEnd && pane_->atEnd();
     field_->setText(shown);
-    field_->setVAlign(VAlign::TOP);
-    if (field_->textBounds().height > field_->height()) field_->setVAlign(VAlign::BOTTOM);
+    const double lineHeight = field_->lineHeight();
+    pane_->setStep(lineHeight);
+    pane_->setRows(static_cast<std::size_t>(std::lround(field_->textBounds().height / lineHeight)));
+    if (follow) pane_->scrollToEnd();
 }
 
 } // namespace platform

@@ -8,9 +8,11 @@
 namespace platform {
 
 class Quad;
+class ScrollPane;
 
-/// Read-only text of several lines in a box. When the lines outgrow the box, the newest stay in sight and the oldest
-/// are cut off at the top; at most `maxLines` are kept, so text that arrives for ever does not grow without bound.
+/// Read-only text of several lines in a box. When the lines outgrow the box, it is dragged to read the others, and at
+/// rest it shows whole lines only; at most `maxLines` are kept, so text that arrives for ever does not grow without
+/// bound.
 class TextArea final : public Sprite {
 public:
     struct Params {
@@ -27,6 +29,9 @@ public:
         /// Between the box's edges and its text.
         double padding = 4;
         std::size_t maxLines = 200;
+        /// While the view is at the end of the text, it moves on to show what is added, as a chat does; otherwise
+        /// it keeps its place, as a list of names does.
+        bool followEnd = true;
     };
 
     explicit TextArea(Params params);
@@ -37,6 +42,8 @@ public:
     void appendText(const std::string& text);
     /// The field that draws the text, for its look.
     [[nodiscard]] TextField& field() const { return *field_; }
+    /// What moves the lines, and tells which lie in sight.
+    [[nodiscard]] ScrollPane& scrollPane() const { return *pane_; }
 
 protected:
     void construct() override;
@@ -47,6 +54,7 @@ private:
     Params params_;
     std::string text_;
     Ref<Quad> background_;
+    Ref<ScrollPane> pane_;
     Ref<TextField> field_;
 };
 

@@ -11,6 +11,8 @@ TextField::~TextField() = default;
 
 Rect TextField::textBounds() const { return layout().textBounds; }
 
+double TextField::lineHeight() const { return layout().lineHeight; }
+
 Rect TextField::getBounds(const DisplayObject* targetSpace) const {
     const bool fixed = params_.autoSize == TextFieldAutoSize::NONE;
     return boundsOf(fixed ? Rect{0, 0, params_.width, params_.height} : layout().box, targetSpace);

@@ -60,6 +60,8 @@ public:
 
     /// The box around the lines of text, in the field's own coordinates.
     [[nodiscard]] Rect textBounds() const;
+    /// From the top of one line to the top of the next, at the size that the text is drawn.
+    [[nodiscard]] double lineHeight() const;
 
     [[nodiscard]] Rect getBounds(const DisplayObject* targetSpace) const override;
     void render(RenderSupport& support, double parentAlpha) override;

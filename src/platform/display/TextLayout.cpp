@@ -57,7 +57,7 @@ void TextLayout::arrange(const TextField::Params& field) {
     font = BitmapFont::find(field.fontName, field.bold);
     decode(field.text, characters_);
     const double scale = fitLines(field);
-    const double lineHeight = font->lineHeight() * scale;
+    lineHeight = font->lineHeight() * scale;
 
     double width = 0;
     for (const Line& line : lines_) width = std::max(width, line.width * scale);

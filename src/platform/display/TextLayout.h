@@ -19,6 +19,8 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     Rect box;
     Rect textBounds;
+    /// From the top of one line to the top of the next.
+    double lineHeight = 0;
 
     void arrange(const TextField::Params& field);
 

@@ -1,17 +1,28 @@
+#include "network/managed/P2PMultiplayerSession.h"
 #include "network/managed/WANSession.h"
+#include "network/managed/setup/ManagedNetworkSetup.h"
+#include "network/managed/setup/graphic/ListItemRenderers.h"
+#include "network/managed/setup/graphic/ManagedNetworkSetupDisplay.h"
+#include "network/managed/setup/graphic/PlayersList.h"
+#include "network/managed/setup/graphic/ServersList.h"
+#include "network/managed/setup/messages/ServerInfo.h"
 #include "network/screen/P2PLobbyScreen.h"
 #include "network/userList/UserListWithChat.h"
 #include "network/window/PlayerNameDialog.h"
+#include "platform/display/ScrollPane.h"
 #include "platform/display/TextArea.h"
 #include "platform/display/TextInput.h"
 #include "ruze/display/Button.h"
 #include "support/PrivateNetwork.h"
 #include "support/WobbetTennisTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -177,6 +188,160 @@ TEST_F(WifiLobby, ASecondVisitWiresTheChatAtOnce) {
     changeTo(LOBBY);
     EXPECT_EQ(chat.onMessageReceived_Sig.numListeners(), 1);
     EXPECT_EQ(lobby().userList().text(), "Ann");
+}
+
+/// Another game in the lobby, played by hand in this process: it comes under a name and, if asked to, hosts a game.
+class Neighbour {
+public:
+    Neighbour(std::string name, bool hosts) {
+        session_->onStateChange_Sig.add([this](int status) {
+            if (status == network::P2PMultiplayerSession::CONNECTED) session_->joinMainChat(WANSession::LOBBY_NAME);
+            if (status == network::P2PMultiplayerSession::CONNECTED_CHAT)
+                setup_->initialize(session_, session_->mainChat());
+        });
+        setup_->onStateChanged_Sig.add([this, hosts](int state) {
+            if (hosts && state == network::ManagedNetworkSetup::WIFI_CONNECTED) setup_->createServer();
+        });
+        session_->connect(std::move(name));
+    }
+    Neighbour(const Neighbour&) = delete;
+    Neighbour& operator=(const Neighbour&) = delete;
+    ~Neighbour() {
+        setup_->dispose();
+        session_->dispose();
+    }
+
+private:
+    platform::Ref<network::P2PMultiplayerSession> session_ = platform::make<network::P2PMultiplayerSession>();
+    platform::Ref<network::ManagedNetworkSetup> setup_ = platform::make<network::ManagedNetworkSetup>();
+};
+
+/// A crowded lobby: more names than the user list holds, and more hosts than the server list does.
+class CrowdedLobby : public WifiLobby {
+protected:
+    static constexpr int NEIGHBOURS = 29;
+    static constexpr int HOSTS = 11;
+
+    void SetUp() override {
+        WifiLobby::SetUp();
+        if (IsSkipped()) return;
+        clearName();
+        type("Ann");
+        tapText("Continue");
+        ASSERT_TRUE(inLobbyGroup());
+        for (int i = 1; i <= NEIGHBOURS; ++i)
+            neighbours.push_back(std::make_unique<Neighbour>(fmt::format("Guest{:02}", i), i <= HOSTS));
+        ASSERT_TRUE(until([&] { return session().mainChat()->userNames().size() == NEIGHBOURS + 1U; }, 3600));
+        ASSERT_TRUE(until([&] { return servers().size() == HOSTS; }, 3600));
+        frames();
+    }
+    void TearDown() override {
+        neighbours.clear();
+        WifiLobby::TearDown();
+    }
+
+    static network::ServersList& servers() { return lobby().setupPanel().serversList(); }
+    /// The part of a pane where its rows are drawn, on the stage.
+    [[nodiscard]] platform::Rect view(const platform::ScrollPane& pane) const { return pane.getBounds(&stage()); }
+    /// Up or down over the middle of the pane, by that many points, in a few steps as a hand does.
+    void drag(const platform::ScrollPane& pane, double by) {
+        const platform::Point from = view(pane).center();
+        press(from);
+        for (int step = 1; step <= 4; ++step) moveTo(from + platform::Point{0, by * step / 4});
+        release();
+    }
+    /// With WOBBET_WIFI_SHOTS naming a folder, a picture of the screen goes there.
+    void shotIfAsked(const std::string& name) const {
+        if (const char* folder = std::getenv("WOBBET_WIFI_SHOTS")) shot(std::filesystem::path(folder) / name);
+    }
+
+    std::vector<std::unique_ptr<Neighbour>> neighbours;
+};
+
+TEST_F(CrowdedLobby, EveryNameIsReachedByDraggingTheUserListAndEveryLineRestsWhole) {
+    const platform::TextArea& users = lobby().userList();
+    const platform::ScrollPane& pane = users.scrollPane();
+    ASSERT_EQ(pane.rows(), NEIGHBOURS + 1U);
+    ASSERT_LT(pane.visibleRows(), pane.rows()) << "the names must outgrow the list";
+    EXPECT_EQ(pane.firstRow(), 0U) << "a list of names starts at its top";
+    shotIfAsked("crowded-lobby-top.png");
+
+    const std::vector<std::string>& names = session().mainChat()->userNames();
+    const double lineHeight = users.field().lineHeight();
+    std::set<std::string> seen;
+    for (int drags = 0; drags < 20 && seen.size() < names.size(); ++drags) {
+        const platform::Rect shown = view(pane);
+        for (std::size_t line = 0; line < names.size(); ++line) {
+            const double top = users.field().getBounds(&stage()).y + static_cast<double>(line) * lineHeight;
+            if (top + lineHeight <= shown.y || top >= shown.bottom()) continue;
+            EXPECT_GE(top, shown.y - 1e-9) << names[line] << " is cut at the top";
+            EXPECT_LE(top + lineHeight, shown.bottom() + 1e-9) << names[line] << " is cut at the bottom";
+            seen.insert(names[line]);
+        }
+        drag(pane, -5.5 * lineHeight);
+    }
+    EXPECT_EQ(seen.size(), names.size());
+    EXPECT_TRUE(pane.atEnd());
+    shotIfAsked("crowded-lobby-names-end.png");
+
+    // Names that come and go leave the list where it was.
+    const std::size_t first = pane.firstRow();
+    neighbours.pop_back();
+    ASSERT_TRUE(until([&] { return session().mainChat()->userNames().size() == NEIGHBOURS + 0U; }, 3600));
+    EXPECT_EQ(pane.firstRow(), std::min(first, pane.lastFirstRow()));
+    drag(pane, 100 * lineHeight);
+    EXPECT_EQ(pane.firstRow(), 0U);
+
+    // The chat, unlike the names, keeps its newest line in sight.
+    tapOn(lobby().messageInput());
+    for (int i = 1; i <= 40; ++i) {
+        type(fmt::format("Message number {} for everyone in the lobby", i));
+        key("Return");
+    }
+    const platform::ScrollPane& chat = lobby().chat().scrollPane();
+    EXPECT_LT(chat.visibleRows(), chat.rows());
+    EXPECT_TRUE(chat.atEnd());
+    shotIfAsked("crowded-lobby-chat.png");
+}
+
+TEST_F(CrowdedLobby, EveryHostIsReachedByDraggingTheServerListAndTheLastOneIsJoined) {
+    network::ServersList& list = servers();
+    const platform::ScrollPane& pane = list.scrollPane();
+    ASSERT_EQ(pane.visibleRows(), 6U);
+    std::set<std::string> selected;
+    for (int drags = 0; drags < 10 && selected.size() < HOSTS; ++drags) {
+        const platform::Rect shown = view(pane);
+        EXPECT_EQ(shown.intersected(list.getBounds(&stage())), shown) << "rows are drawn inside the list's frame";
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const platform::Rect row = list.rendererAt(i)->getBounds(&stage());
+            const platform::Rect common = row.intersected(shown);
+            if (common.isEmpty()) continue;
+            EXPECT_EQ(common, row) << "row " << i << " is cut";
+            const auto& renderer = dynamic_cast<const network::NetworkListItemRenderer&>(*list.rendererAt(i));
+            if (selected.contains(renderer.label().text())) continue;
+            tap(row.center());
+            EXPECT_EQ(list.selectedIndex(), static_cast<int>(i));
+            EXPECT_TRUE(lobby().setupPanel().joinButton().enabled());
+            selected.insert(renderer.label().text());
+        }
+        const int before = list.selectedIndex();
+        drag(pane, -2.5 * network::NetworkList::ROW_STEP);
+        EXPECT_EQ(list.selectedIndex(), before) << "a drag selects nothing";
+    }
+    EXPECT_EQ(selected.size(), static_cast<std::size_t>(HOSTS));
+    EXPECT_TRUE(pane.atEnd());
+    shotIfAsked("crowded-lobby-hosts-end.png");
+
+    // The last row, reached only by the drag, is the one joined.
+    const std::string host = list.selectedServer()->name;
+    EXPECT_EQ(list.selectedIndex(), HOSTS - 1);
+    tapText("Join");
+    ASSERT_TRUE(until([] { return lobby().setupPanel().playersList().visible(); }, 3600));
+    ASSERT_TRUE(until([&] { return lobby().setupPanel().playersList().size() == 2; }, 3600));
+    const auto& first =
+        dynamic_cast<const network::NetworkListItemRenderer&>(*lobby().setupPanel().playersList().rendererAt(0));
+    EXPECT_EQ(first.label().text(), host);
+    shotIfAsked("crowded-lobby-joined.png");
 }
 
 using OrdinaryStart = support::WobbetTennisTest;

@@ -84,6 +84,8 @@ void NetworkListItemRenderer::showBackground(const Ref<Texture>& texture) {
 
 void NetworkListItemRenderer::setLabelText(const std::string& text) { label_->setText(text); }
 
+void NetworkListItemRenderer::cancelTouch() { touchID_ = -1; }
+
 void NetworkListItemRenderer::onTouch(TouchEvent& event) {
     if (!isEnabled()) {
         touchID_ = -1;

@@ -39,6 +39,7 @@ public:
 
     void setEnabled(bool enabled) override;
     void layoutRow() override;
+    void cancelTouch() override;
 
 protected:
     void construct() override;

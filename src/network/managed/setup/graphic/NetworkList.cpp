@@ -6,8 +6,6 @@
 namespace network {
 namespace {
 
-constexpr int ROW_WIDTH = 144;
-constexpr int ROW_HEIGHT = 25;
 constexpr Color LIST_BACKGROUND = 0x2B2140;
 
 } // namespace
@@ -16,7 +14,7 @@ NetworkList::NetworkList(const RowRendererFactory& makeRenderer)
     : ListControl(Params{
           .width = WIDTH,
           .height = HEIGHT,
-          .rowHeight = ROW_HEIGHT + INSET,
+          .rowHeight = ROW_STEP,
           .background = LIST_BACKGROUND,
           .itemRenderer =
               [makeRenderer] {

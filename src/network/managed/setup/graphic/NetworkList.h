@@ -14,6 +14,11 @@ public:
     static constexpr double WIDTH = 150;
     static constexpr double HEIGHT = 170;
     static constexpr double INSET = 3;
+    /// A row's background.
+    static constexpr int ROW_WIDTH = 144;
+    static constexpr int ROW_HEIGHT = 25;
+    /// From the top of one row to the top of the next.
+    static constexpr double ROW_STEP = ROW_HEIGHT + INSET;
 
 protected:
     using RowRendererFactory = std::function<Ref<NetworkListItemRenderer>()>;
