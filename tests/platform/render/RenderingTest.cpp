@@ -1,5 +1,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Time.h"
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/ParticleSystem.h"
@@ -336,6 +337,36 @@ TEST_F(Rendering, BatchingNeverChangesWhatIsOnTop) {
         expected.fillRect(area[0] * SCALE, area[1] * SCALE, area[2] * SCALE, area[3] * SCALE, RED >> (8 * kind));
     }
     EXPECT_TRUE(std::ranges::equal(screen().bytes(), expected.bytes()));
+}
+
+// The box that a touch on the credits' version switches on counts the frames drawn on the window, over half seconds.
+TEST_F(Rendering, TheStatisticsShowTheFramesASecondAndTheDrawCallsOfAFrame) {
+    double now = 0;
+    Time::setSource([&now] { return now; });
+    struct MachineClockAfter {
+        ~MachineClockAfter() { Time::setSource(nullptr); }
+    } const restore;
+    addQuad(stage, {10, 10, 50, 50}, RED);
+    display->setShowStats(true);
+    ASSERT_TRUE(display->showStats());
+    const auto& box = dynamic_cast<const DisplayObjectContainer&>(*stage.children().back());
+    const auto& values = dynamic_cast<const TextField&>(*box.children().back());
+    EXPECT_THAT(values.text(), testing::StartsWith("0.0\n"));
+
+    // At 32 frames a second, which a binary fraction keeps exact, for two refreshes.
+    for (int frame = 0; frame < 32; ++frame) {
+        now += 1.0 / 32;
+        display->render();
+        if (frame == 15) {
+            EXPECT_THAT(values.text(), testing::StartsWith("32.0\n"));
+        }
+    }
+    EXPECT_THAT(values.text(), testing::StartsWith("32.0\n"));
+    EXPECT_THAT(values.text(), testing::EndsWith(fmt::format("\n{}", display->drawCount())));
+
+    display->setShowStats(false);
+    EXPECT_FALSE(display->showStats());
+    EXPECT_NE(stage.children().back().get(), &box);
 }
 
 } // namespace
