@@ -7,6 +7,9 @@ namespace platform {
 class Space;
 class SpriteObject;
 
+/// Given to an object as its view, asks the state's view for the object's `DebugArt`.
+class DebugArtMarker final : public Sprite {};
+
 /// A picture for an object that has none yet: the outline of its nominal size.
 class DebugArt final : public Sprite {
 public:

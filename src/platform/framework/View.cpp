@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/framework/Art.h"
 #include "platform/framework/Camera.h"
+#include "platform/framework/DebugArt.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,7 @@ void View::removeArt(SpriteObject& object) {
 }
 
 Art& View::createArt(SpriteObject& object) {
+    if (dynamic_cast<const DebugArtMarker*>(object.view())) object.setView(make<DebugArt>(object));
     const auto art = make<Art>(object);
     entries_.push_back({art, object.group()});
     art->update(*camera_);

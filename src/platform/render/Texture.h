@@ -21,7 +21,10 @@ public:
         Rect trim;        ///< Where those pixels lie in the picture, in points.
         double width = 0; ///< Of the whole picture, in points.
         double height = 0;
-        bool opaque = false; ///< No stored pixel lets anything through.
+        /// The rows of the stored pixels that hide what lies behind them, however they are sampled: the whole frame for
+        /// an opaque picture, a band across it for one with transparent edges above or below, empty for any other.
+        /// In pixels of the page.
+        Rect opaqueRows{};
         std::string name{};
     };
 
@@ -29,6 +32,10 @@ public:
 
     /// `scale` is pixels to a point.
     [[nodiscard]] static Ref<Texture> fromBitmap(Bitmap bitmap, double scale = 1, std::string name = {});
+
+    /// The widest band of rows of `frame` (pixels of `page`) that a smooth sample, which reads the pixels on either
+    /// side of it, finds opaque everywhere: `Params::opaqueRows`.
+    [[nodiscard]] static Rect opaqueRowsOf(const Bitmap& page, const Rect& frame);
 
     /// The part of this picture inside `region` (points). It shares the page and the name.
     [[nodiscard]] Ref<Texture> subTexture(const Rect& region) const;
@@ -44,7 +51,12 @@ public:
     [[nodiscard]] const std::shared_ptr<TexturePage>& page() const { return params_.page; }
     [[nodiscard]] const Rect& frame() const { return params_.frame; }
     [[nodiscard]] const Rect& trim() const { return params_.trim; }
-    [[nodiscard]] bool opaque() const { return params_.opaque; }
+    [[nodiscard]] const Rect& opaqueRows() const { return params_.opaqueRows; }
+    /// Whether no stored pixel lets anything through.
+    [[nodiscard]] bool opaque() const;
+    /// Where the opaque rows lie in the picture, in points: the region whose sub-texture is opaque. Empty when no row
+    /// is.
+    [[nodiscard]] Rect opaqueRegion() const;
 
 protected:
     void onDispose() override;

@@ -16,19 +16,26 @@ Rect readRect(const Value& rect) {
     return {rect["x"].asNumber(), rect["y"].asNumber(), rect["w"].asNumber(), rect["h"].asNumber()};
 }
 
-Ref<Texture> readTexture(const std::string& name, const Value& entry, const Pages& pages) {
+/// All but the page itself, which is made once every picture on it has been looked at.
+struct Entry {
+    std::size_t page;
+    Texture::Params params;
+};
+
+Entry readEntry(const std::string& name, const Value& entry, const std::vector<Bitmap>& pages) {
     const auto index = static_cast<std::size_t>(entry["page"].asInt());
     if (index >= pages.size()) throw Error("\"" + name + "\" is on a page that the atlas lacks");
+    const Bitmap& page = pages[index];
     const Rect frame = readRect(entry["frame"]);
-    if (frame.x < 0 || frame.y < 0 || frame.right() > pages[index]->width() || frame.bottom() > pages[index]->height())
+    if (frame.x < 0 || frame.y < 0 || frame.right() > page.width() || frame.bottom() > page.height())
         throw Error("\"" + name + "\" lies outside its page");
-    return make<Texture>(Texture::Params{.page = pages[index],
-                                         .frame = frame,
-                                         .trim = readRect(entry["trim"]),
-                                         .width = entry["size"]["w"].asNumber(),
-                                         .height = entry["size"]["h"].asNumber(),
-                                         .opaque = entry["opaque"].boolOr(false),
-                                         .name = name});
+    return {index,
+            {.frame = frame,
+             .trim = readRect(entry["trim"]),
+             .width = entry["size"]["w"].asNumber(),
+             .height = entry["size"]["h"].asNumber(),
+             .opaqueRows = entry["opaque"].boolOr(false) ? frame : Texture::opaqueRowsOf(page, frame),
+             .name = name}};
 }
 
 } // namespace
@@ -37,11 +44,18 @@ Ref<TextureAtlas> TextureAtlas::fromDescription(const Value& description, const 
     const Value pageNames = description["pages"];
     const Value frames = description["frames"];
 
+    std::vector<Bitmap> bitmaps;
+    for (const Value& name : pageNames.asList()) bitmaps.push_back(loadPage(name.asText()));
+    std::vector<Entry> entries;
+    for (const auto& [name, entry] : frames.asMap()) entries.push_back(readEntry(name, entry, bitmaps));
+
     Pages pages;
-    for (const Value& name : pageNames.asList())
-        pages.push_back(std::make_shared<TexturePage>(loadPage(name.asText())));
+    for (Bitmap& bitmap : bitmaps) pages.push_back(std::make_shared<TexturePage>(std::move(bitmap)));
     auto atlas = make<TextureAtlas>();
-    for (const auto& [name, entry] : frames.asMap()) atlas->addTexture(readTexture(name, entry, pages));
+    for (auto& [page, params] : entries) {
+        params.page = pages[page];
+        atlas->addTexture(make<Texture>(std::move(params)));
+    }
     return atlas;
 }
 

@@ -17,12 +17,6 @@ struct Formats {
 
 } // namespace
 
-void TextFormat::applyTo(platform::TextField& field) const {
-    field.setFontName(fontName);
-    field.setFontSize(fontSize);
-    field.setColor(color);
-}
-
 const TextFormat& FontLib::serverListBFTF() {
     std::optional<TextFormat>& format = platform::classState<Formats>().serverList;
     if (!format) format = TextFormat{.fontName = GAME_FONT, .fontSize = LIST_FONT_SIZE, .color = LIST_TEXT_COLOR};

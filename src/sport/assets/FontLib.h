@@ -11,8 +11,6 @@ struct TextFormat {
     std::string fontName;
     double fontSize = 12;
     platform::Color color = platform::COLOR_BLACK;
-
-    void applyTo(platform::TextField& field) const;
 };
 
 /// The text formats that many displays share.

@@ -39,8 +39,6 @@ constexpr double STAND_PARALLAX = 0.25;
 constexpr std::array CLOUD_TEXTURES{"bg_mrak1", "bg_mrak2", "bg_mrak3", "bg_mrak4", "bg_mrak5"};
 constexpr int LOWEST_CLOUD = 100;
 
-/// From the top of a stand tile, past its flags, to where it hides all that is behind it.
-constexpr double STAND_OPEN_TOP = 32;
 constexpr int CROWD_PICTURES = 10;
 constexpr int CROWD_STRIPS_PER_TILE = 5;
 
@@ -53,9 +51,25 @@ platform::Stage& stage() { return platform::Engine::instance().stage(); }
 /// The width that a layer needs in order to fill the screen wherever the camera stands.
 double layerWidth(double segments, double parallax) { return (1 + (segments - 1) * parallax) * stage().stageWidth(); }
 
+/// A row of tiles, flattened. Where the tile is opaque in a band across it, the band is drawn first, without blending,
+/// and the rows above and below it after: they do not overlap, and the band may share the draw call of the opaque
+/// layers behind it.
 Ref<Sprite> createTileRow(const Ref<Texture>& tile, int count) {
     const auto row = make<Sprite>();
-    for (int i = 0; i < count; ++i) row->addChild(make<Image>(tile))->setX(i * tile->width());
+    const auto addRow = [&](const Ref<Texture>& picture, double y) {
+        for (int i = 0; i < count; ++i) row->addChild(make<Image>(picture))->setPosition(i * tile->width(), y);
+    };
+    const auto addBand = [&](double top, double bottom) {
+        if (bottom > top) addRow(tile->subTexture({0, top, tile->width(), bottom - top}), top);
+    };
+    const Rect opaque = tile->opaqueRegion();
+    if (tile->opaque() || opaque.isEmpty()) {
+        addRow(tile, 0);
+    } else {
+        addBand(opaque.y, opaque.bottom());
+        addBand(0, opaque.y);
+        addBand(opaque.bottom(), tile->height());
+    }
     row->flatten();
     return row;
 }
@@ -89,9 +103,16 @@ void addStaticArt(State& level, const char* name, const Ref<Sprite>& view, doubl
 
 Ref<Texture> standTile() { return AAssets::getTexture("bg_tribuna_mid_empty"); }
 
+/// From the top of a stand tile, past its flags, to where it hides all that is behind it.
+double standOpenTop(const Texture& tile) {
+    const Rect opaque = tile.opaqueRegion();
+    return opaque.bottom() >= tile.height() ? opaque.y : tile.height();
+}
+
 /// Stretches the picture to that size, and leaves out the part that the stands would cover.
 Ref<SpriteObject> addSky(State& level, const Texture& picture, double width, double height, double groundTop) {
-    const double seen = std::clamp(groundTop - standTile()->height() + STAND_OPEN_TOP, 1.0, height);
+    const Ref<Texture> tile = standTile();
+    const double seen = std::clamp(groundTop - tile->height() + standOpenTop(*tile), 1.0, height);
     const auto image = make<Image>(picture.subTexture({0, 0, picture.width(), picture.height() * seen / height}));
     image->setWidth(width);
     image->setHeight(seen);
@@ -111,14 +132,14 @@ int drawCrowdPictureOtherThan(int neighbour) {
     return number;
 }
 
-Ref<Sprite> createCrowd(const Sprite& tiles) {
+Ref<Sprite> createCrowd(const Texture& tile, int tiles) {
     const auto crowd = make<Sprite>();
-    for (const Ref<DisplayObject>& tile : tiles.children()) {
+    for (int i = 0; i < tiles; ++i) {
         int number = 0;
         for (int strip = 0; strip < CROWD_STRIPS_PER_TILE; ++strip) {
             number = drawCrowdPictureOtherThan(number);
             const auto people = make<Image>(AAssets::getTexture("bg_tribuna_people" + std::to_string(number)));
-            people->setX(tile->x() + strip * people->width());
+            people->setX(i * tile.width() + strip * people->width());
             crowd->addChild(people);
         }
     }
@@ -127,11 +148,12 @@ Ref<Sprite> createCrowd(const Sprite& tiles) {
 
 void addStands(Scenery& scenery, State& level, double width, double groundTop, bool withCrowd) {
     const Ref<Texture> tile = standTile();
-    const auto tiles = createTileRow(tile, toInt(std::ceil(width / tile->width())) + 1);
-    const auto picture = createLayers({tiles});
+    const int tiles = toInt(std::ceil(width / tile->width())) + 1;
+    const auto picture = createLayers({createTileRow(tile, tiles)});
     scenery.stands = level.add(make<SpriteObject>(
         "tribuna", ObjectParams{.y = groundTop - tile->height(), .view = picture, .parallaxX = STAND_PARALLAX}));
-    if (withCrowd) scenery.spectatorAnim = level.add(make<SpectatorAnimation>(*picture->addChild(createCrowd(*tiles))));
+    if (withCrowd)
+        scenery.spectatorAnim = level.add(make<SpectatorAnimation>(*picture->addChild(createCrowd(*tile, tiles))));
 }
 
 } // namespace

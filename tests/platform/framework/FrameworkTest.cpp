@@ -4,6 +4,7 @@
 #include "platform/display/Quad.h"
 #include "platform/framework/Art.h"
 #include "platform/framework/Camera.h"
+#include "platform/framework/DebugArt.h"
 #include "platform/framework/DesktopKeyController.h"
 #include "platform/framework/Engine.h"
 #include "platform/framework/Input.h"
@@ -289,6 +290,44 @@ TEST_F(Framework, APhysicsObjectGetsItsBodyWhenItIsAdded) {
     EXPECT_GT(outlined({{0, 0}, {30, 0}, {9, 9}, {0, 30}})->body()->shapes().size(), 1U);
     EXPECT_THROW(outlined({{0, 0}, {9, 9}}), Error);
     EXPECT_EQ(world->space().bodies().size(), 3U);
+}
+
+// Off in every level, the world's debug drawing outlines each shape of its space once it is switched on.
+TEST_F(Framework, ThePhysicsWorldOutlinesItsShapesOnlyWhileShown) {
+    const auto world = state().add(make<PhysicsWorld>("physics"));
+    state().add(make<PhysicsObject>("box", ObjectParams{.x = 100, .y = 100}));
+    const auto inkedPixels = [this] {
+        const Bitmap screen = capture();
+        int inked = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) inked += (screen.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return inked;
+    };
+    frames();
+    EXPECT_EQ(inkedPixels(), 0);
+
+    world->setVisible(true);
+    frames();
+    const Bitmap screen = capture();
+    const double scale = screen.height() / lens().y;
+    EXPECT_GT(inkedPixels(), 0);
+    EXPECT_EQ(screen.pixel(toInt(100 * scale), toInt(100 * scale)) & 0xFFFFFF, 0xFFFFFFU) << "only the outline";
+}
+
+TEST_F(Framework, AnObjectMarkedForDebugArtIsOutlinedAtItsNominalSize) {
+    state().add(make<SpriteObject>(
+        "marked", ObjectParams{.x = 100, .y = 60, .width = 80, .height = 40, .view = make<DebugArtMarker>()}));
+    frames();
+    const Bitmap screen = capture();
+    const double scale = screen.height() / lens().y;
+    const auto inked = [&](double x, double y) {
+        return (screen.pixel(toInt(x * scale), toInt(y * scale)) & 0xFFFFFF) != 0xFFFFFF;
+    };
+    EXPECT_TRUE(inked(140, 60.5)) << "top edge";
+    EXPECT_TRUE(inked(179.5, 80)) << "right edge";
+    EXPECT_TRUE(inked(140, 99.5)) << "bottom edge";
+    EXPECT_FALSE(inked(140, 80)) << "only the outline";
+    EXPECT_FALSE(inked(190, 80)) << "nothing beyond its size";
 }
 
 TEST_F(Framework, AnObjectMayEndItselfOrItsStateInAContact) {

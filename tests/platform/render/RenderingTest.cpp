@@ -1,5 +1,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Time.h"
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/ParticleSystem.h"
@@ -112,6 +113,32 @@ TEST_F(Rendering, ATrimmedPictureLiesInItsFrameAndSlicesKeepTheirCorners) {
     stage.addChild(make<Scale9Image>(make<Scale9Textures>(trimmed, Rect{10, 10, 2, 2})))->setSize(150, 80);
     EXPECT_EQ(inkBounds(), (Rect{6, 4, 140, 70}));
     expectColors({{70, 40, RED}, {137, 65, GREEN}, {135, 65, RED}, {137, 63, RED}});
+}
+
+TEST_F(Rendering, TheOpaqueBandOfAPictureIsDrawnWithoutBlendingAndWithoutASeam) {
+    // Clear at the top, then a row of red at half alpha, then green.
+    Bitmap bitmap(40, 40, OPAQUE | GREEN);
+    for (int x = 0; x < 40; ++x) {
+        for (int y = 0; y < 10; ++y) bitmap.setPixel(x, y, 0);
+        bitmap.setPixel(x, 10, 0x80000000 | RED);
+    }
+    const auto picture = Texture::fromBitmap(std::move(bitmap), SCALE);
+    const auto band = picture->subTexture(picture->opaqueRegion());
+    ASSERT_TRUE(band->opaque());
+    EXPECT_FALSE(picture->opaque());
+
+    stage.setColor(BLUE);
+    stage.addChild(make<Image>(band))->setScale(5);
+    const auto whole = stage.addChild(make<Image>(picture));
+    whole->setScale(5);
+    whole->setX(100);
+    const Bitmap shot = screen();
+    const Renderer::Coverage& coverage = display->renderer().coverage();
+    EXPECT_EQ(coverage.unblended, band->width() * band->height() * 25 * SCALE * SCALE);
+    EXPECT_EQ(coverage.blended, 200 * 200);
+    // Magnified, each pixel of the band mixes two rows of the picture, and those at its top edge find only green.
+    for (int y = 0; y < toInt(band->height() * 5 * SCALE); ++y)
+        for (int x = 0; x < 200; x += 7) ASSERT_EQ(shot.pixel(x, y), OPAQUE | GREEN) << x << ", " << y;
 }
 
 TEST_F(Rendering, BlendModesAndInheritedAlpha) {
@@ -310,6 +337,36 @@ TEST_F(Rendering, BatchingNeverChangesWhatIsOnTop) {
         expected.fillRect(area[0] * SCALE, area[1] * SCALE, area[2] * SCALE, area[3] * SCALE, RED >> (8 * kind));
     }
     EXPECT_TRUE(std::ranges::equal(screen().bytes(), expected.bytes()));
+}
+
+// The box that a touch on the credits' version switches on counts the frames drawn on the window, over half seconds.
+TEST_F(Rendering, TheStatisticsShowTheFramesASecondAndTheDrawCallsOfAFrame) {
+    double now = 0;
+    Time::setSource([&now] { return now; });
+    struct MachineClockAfter {
+        ~MachineClockAfter() { Time::setSource(nullptr); }
+    } const restore;
+    addQuad(stage, {10, 10, 50, 50}, RED);
+    display->setShowStats(true);
+    ASSERT_TRUE(display->showStats());
+    const auto& box = dynamic_cast<const DisplayObjectContainer&>(*stage.children().back());
+    const auto& values = dynamic_cast<const TextField&>(*box.children().back());
+    EXPECT_THAT(values.text(), testing::StartsWith("0.0\n"));
+
+    // At 32 frames a second, which a binary fraction keeps exact, for two refreshes.
+    for (int frame = 0; frame < 32; ++frame) {
+        now += 1.0 / 32;
+        display->render();
+        if (frame == 15) {
+            EXPECT_THAT(values.text(), testing::StartsWith("32.0\n"));
+        }
+    }
+    EXPECT_THAT(values.text(), testing::StartsWith("32.0\n"));
+    EXPECT_THAT(values.text(), testing::EndsWith(fmt::format("\n{}", display->drawCount())));
+
+    display->setShowStats(false);
+    EXPECT_FALSE(display->showStats());
+    EXPECT_NE(stage.children().back().get(), &box);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/display/ParticleSystem.h"
 #include "platform/framework/InputController.h"
 #include "ruze/display/NumberDisplay.h"
 #include "sport/controls/ControlButton.h"
@@ -24,6 +25,18 @@ namespace {
 using sport::Currency;
 using sport::UserData;
 using Score = std::pair<int, int>;
+
+/// The puffs on show in the level's clouds of that picture.
+int particlesOf(const platform::DisplayObject& object, std::string_view texture) {
+    if (!object.visible()) return 0;
+    int count = 0;
+    if (const auto* system = dynamic_cast<const platform::ParticleSystem*>(&object);
+        system && system->texture()->name() == texture)
+        count += system->numParticles();
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) count += particlesOf(*child, texture);
+    return count;
+}
 
 class TeamLevel : public support::TeamMatchTest {
 protected:
@@ -326,6 +339,20 @@ TEST_F(TeamLevel, InSplitScreenTheStoreOpensOverTheResult) {
     key("Escape");
     EXPECT_FALSE(topWindow());
     EXPECT_TRUE(engine().playing());
+}
+
+// The figure's fart lifts it in tennis and here alike, and the level's cloud puffs where the figure is, while it lasts.
+TEST_F(TeamLevel, AFartPuffsBehindTheFigureUntilItIsOver) {
+    play();
+    awaitKickUp();
+    EXPECT_EQ(particlesOf(stage(), "dot_fart"), 0);
+    player1().fart(0, 1);
+    frames(20);
+    EXPECT_TRUE(player1().farting());
+    EXPECT_GT(particlesOf(stage(), "dot_fart"), 0);
+    seconds(4);
+    EXPECT_FALSE(player1().farting());
+    EXPECT_EQ(particlesOf(stage(), "dot_fart"), 0);
 }
 
 } // namespace

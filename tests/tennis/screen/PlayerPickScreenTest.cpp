@@ -3,6 +3,7 @@
 #include "support/WobbetTennisTest.h"
 #include "tennis/display/TennisPlayerStatDisplay.h"
 #include "tennis/screen/TennisPlayerPickScreen.h"
+#include "tennis/window/DeleteCupConfirmWindow.h"
 
 namespace tennis {
 namespace {
@@ -76,6 +77,39 @@ TEST_F(PlayerPickScreen, TheCoinBadgeKeepsClearOfTheStatPanels) {
             frames(WAY_FRAMES);
         }
     }
+}
+
+// The menu opens the pick in continue mode while a cup is saved. Come to it in new-game mode all the same, play asks
+// before the saved cup goes: Cancel keeps it, Delete throws it away, and only the next press starts the new cup.
+TEST_F(PlayerPickScreen, PlayOverASavedCupAsksFirstAndStartsTheNewCupAtTheNextPress) {
+    playCup("W");
+    tap("btn_gentlemen");
+    frames(WAY_FRAMES);
+    tap("ico_lock");
+    frames(30);
+    tap("btn_ico_okay");
+    frames(30);
+    ASSERT_FALSE(screen().openedExtWindow());
+
+    for (const std::string answer : {"Cancel", "Delete"}) {
+        SCOPED_TRACE(answer);
+        tap("btn_ico_play", -1);
+        frames(30);
+        ASSERT_TRUE(dynamic_cast<DeleteCupConfirmWindow*>(screen().openedExtWindow()));
+        EXPECT_TRUE(showsText("Delete"));
+        tapText(answer);
+        frames(30);
+        EXPECT_FALSE(screen().openedExtWindow());
+        EXPECT_EQ(screens()->activeScreenName(), "P_P_SCR");
+        EXPECT_EQ(TCup::currentCup() != nullptr, answer == "Cancel");
+    }
+
+    tap("btn_ico_play", -1);
+    awaitScreen("T_RES_SCR");
+    const TCup* cup = TCup::currentCup();
+    ASSERT_TRUE(cup);
+    EXPECT_EQ(cup->playerID(), HUMAN);
+    for (const auto& match : cup->matches()) EXPECT_FALSE(match->winner()) << match->matchID();
 }
 
 } // namespace
