@@ -111,7 +111,7 @@ unshare -n bash -c '
     ip addr add 10.77.0.2/24 dev wifiB
     ip link set wifiB up
     ip route add 224.0.0.0/4 dev wifiB
-    exec "$0" --realtime --seed 2 --interface wifiB --start lobby "$1"
+    exec "$0" --network --realtime --seed 2 --interface wifiB --start lobby "$1"
 ' "$drive" "$work/guest.drive" >"$work/guest.log" 2>&1 &
 guest=$!
 # Until unshare has run, the guest is still in this namespace.
@@ -121,7 +121,7 @@ ip link set wifiB netns "$guest"
 ip addr add 10.77.0.1/24 dev wifiA
 ip link set wifiA up
 ip route add 224.0.0.0/4 dev wifiA
-"$drive" --realtime --seed 1 --interface wifiA --start lobby "$work/host.drive" >"$work/host.log" 2>&1 &
+"$drive" --network --realtime --seed 1 --interface wifiA --start lobby "$work/host.drive" >"$work/host.log" 2>&1 &
 host=$!
 
 # The host judges the match. The guest plays on until it is done, unless it fails first.

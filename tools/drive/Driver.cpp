@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Turn.h"
 #include "platform/display/Display.h"
+#include "platform/net/NetworkInterfaces.h"
 #include "platform/render/ImageCodec.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,7 @@ void Driver::start(Runtime::ApplicationFactory create) {
     urls_.clear();
     runtimeParams.options.dataFolder = dataFolder();
     runtime_ = std::make_unique<Runtime>(runtimeParams);
+    if (noNetwork) NetworkInterfaces::setSource([] { return std::vector<NetworkInterface>{}; });
     Random::seed(seed);
     Turn::onUncaughtError_Sig().add(
         [this](const UncaughtError& error) { errors_.push_back(error.name + ": " + error.message); });

@@ -22,6 +22,8 @@ public:
     /// Read at every start. Without a data folder the saves go to a temporary one, which lasts as long as the driver.
     platform::Runtime::Params runtimeParams;
     std::uint64_t seed = 1;
+    /// The game finds no network interface, so that nothing it does can reach the machine's network.
+    bool noNetwork = false;
     /// Before every update; a bot's place to act.
     platform::Signal<> onBeforeFrame_Sig;
 

@@ -31,16 +31,20 @@ int main(int argc, char** argv) {
         std::string application = "tennis";
         std::string script;
         bool realTime = false;
+        bool network = false;
 
         CLI::App commandLine("Plays the real game off screen, by a script (see docs/drive.md)", "drive");
         commandLine.add_option("--app", application, "tennis (the default) or team")->type_name("NAME");
         commandLine.add_option("--seed", driver.seed, "Of every random source (1)")->type_name("N");
         commandLine.add_flag("--realtime", realTime, "Keep to the machine's clock, for network play");
+        commandLine.add_flag("--network", network,
+                             "Let the game use the machine's network; without it, the game finds none");
         platform::addGameOptions(commandLine, driver.runtimeParams.options);
         commandLine.add_option("script", script, "A file, or - for the standard input")->required();
         if (const auto exitCode = platform::parseCommandLine(commandLine, argc, argv)) return *exitCode;
 
         if (realTime) driver.runtimeParams.mode = platform::Runtime::Mode::REAL_TIME;
+        driver.noNetwork = !network;
         std::istringstream file(script == "-" ? "" : platform::readFile(script));
         game = drive::createGame(application);
         play(driver, *game, script == "-" ? std::cin : file);

@@ -13,6 +13,7 @@
 #include "support/PrivateNetwork.h"
 #include "support/TeamMatchTest.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,7 +261,7 @@ class P2PMatchTest : public P2PLevelTest {
 protected:
     void SetUp() override {
         if (!support::enterPrivateNetwork()) GTEST_SKIP() << "network namespaces are not allowed here";
-        ASSERT_EQ(pipe(listening_.data()), 0);
+        ASSERT_EQ(pipe(fromHost_.data()), 0);
         guest_ = fork();
         ASSERT_GE(guest_, 0);
         TeamMatchTest::SetUp();
@@ -270,7 +271,7 @@ protected:
     }
     void TearDown() override {
         if (IsSkipped()) return;
-        for (const int end : listening_) close(end);
+        for (const int end : fromHost_) close(end);
         P2PLevelTest::TearDown();
     }
 
@@ -287,14 +288,21 @@ protected:
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other device failed";
     }
 
-    /// The set-up has the other device connect once the host listens.
-    void announceListening() const {
-        const char ready = 1;
-        EXPECT_EQ(write(listening_[1], &ready, 1), 1);
+    /// The host tells the other device when it listens, so that the set-up can connect, and when it has seen what
+    /// it waited for, so that the other device can stop.
+    void tellGuest() const {
+        const char word = 1;
+        EXPECT_EQ(write(fromHost_[1], &word, 1), 1);
     }
-    void awaitListening() const {
+    /// Takes the host's next word if it has come, without waiting for it.
+    [[nodiscard]] bool heardFromHost() const {
+        pollfd word{.fd = fromHost_[0], .events = POLLIN, .revents = 0};
+        char said = 0;
+        return poll(&word, 1, 0) == 1 && read(fromHost_[0], &said, 1) == 1;
+    }
+    void awaitHost() const {
         char ready = 0;
-        EXPECT_EQ(read(listening_[0], &ready, 1), 1);
+        EXPECT_EQ(read(fromHost_[0], &ready, 1), 1);
     }
 
 private:
@@ -305,7 +313,7 @@ protected:
     static constexpr int WAIT = 60 * 600;
 
     pid_t guest_ = -1;
-    std::array<int, 2> listening_{-1, -1};
+    std::array<int, 2> fromHost_{-1, -1};
 };
 
 TEST_F(P2PMatchTest, TwoDevicesPlayAMatchInWhichEachSeesTheOthersMoves) {
@@ -313,17 +321,18 @@ TEST_F(P2PMatchTest, TwoDevicesPlayAMatchInWhichEachSeesTheOthersMoves) {
     const auto wifi = make<FakeWifiInfo>(isGuest() ? PEER_ADDRESS : OWN_ADDRESS);
     const auto mesh = make<FullMeshNetwork>(wifi.get());
     const auto play = [&] {
-        if (isGuest()) awaitListening();
+        if (isGuest()) awaitHost();
         mesh->initialize({OWN_ADDRESS, PEER_ADDRESS}, isGuest() ? 1 : 0);
-        if (!isGuest()) announceListening();
+        if (!isGuest()) tellGuest();
         ASSERT_TRUE(until([&] { return mesh->connections()[0]->isConnected(); }, WAIT));
         P2PLevel& level = playOn(mesh);
+        // Where the other figure stands before anyone may move: either device may run well ahead of the other.
+        const double remoteStart = level.remotePlayer().x();
         pressReady(level);
         ASSERT_TRUE(until([&] { return level.gameInProgress(); }, WAIT));
         ASSERT_TRUE(until([&] { return level.localPlayer().controlsEnabled(); }));
 
         // Each walks towards the net, and sees the other do the same.
-        const double remoteStart = level.remotePlayer().x();
         keyDown(level.isServer() ? "Right" : "Left");
         const auto towardsNet = [&] {
             const double moved = level.remotePlayer().x() - remoteStart;
@@ -334,10 +343,11 @@ TEST_F(P2PMatchTest, TwoDevicesPlayAMatchInWhichEachSeesTheOthersMoves) {
     };
     play();
     if (isGuest()) {
-        // Until the host is done with it too, then quietly, so that only the host reports.
-        seconds(20);
+        // Moving on until the host has seen it too, then quietly, so that only the host reports.
+        std::ignore = until([&] { return heardFromHost(); }, WAIT);
         std::_Exit(HasFailure() ? 1 : 0);
     }
+    tellGuest();
     awaitGuest();
 }
 
