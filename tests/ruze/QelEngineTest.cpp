@@ -20,6 +20,7 @@
 #include "ruze/utils/locale/LocaleManager.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace ruze {

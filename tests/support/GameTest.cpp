@@ -5,6 +5,8 @@
 #include "ruze/assets/AAssets.h"
 #include "ruze/assets/ASoundAssets.h"
 
+#include <fmt/format.h>
+
 namespace support {
 
 using platform::make;

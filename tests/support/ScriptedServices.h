@@ -120,7 +120,7 @@ struct ScriptedRatePrompt final : platform::RatePrompt {
     void countEvent() override {}
     void onLaunch() override {
         ++launches;
-        if (failure) throw *failure;
+        if (failure) throw platform::ServiceError(*failure);
     }
 };
 

@@ -38,7 +38,7 @@ TEST_F(Baker, PicturesShareAKitAndColourItThroughVariables) {
         <use href="#block"/><use href="var(--shape, #block)" x="4" style="--paint:blue"/></svg></g></svg>)svg");
 
     const auto pictures = loadPictures(folder);
-    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_EQ(pictures.size(), 1U);
     const Bitmap pair = pictures[0].render(1);
     EXPECT_EQ(pair.at(0, 0), RED);
     EXPECT_EQ(pair.at(2, 0), Pixel{});
@@ -50,7 +50,7 @@ TEST_F(Baker, AnAnimationRunsThroughItsTweens) {
         <rect x="tween(0, 8, 4)" width="1" height="1" fill="red"/></svg>)svg");
 
     const auto frames = loadPictures(folder);
-    ASSERT_EQ(frames.size(), 5u);
+    ASSERT_EQ(frames.size(), 5U);
     EXPECT_EQ(frames.back().name, "Hop0005");
     const int places[] = {0, 4, 8, 6, 4};
     for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].render(1).at(places[i], 0), RED) << i;
@@ -94,7 +94,7 @@ TEST(Packer, SpillsOntoFurtherPagesAndExtrudesWithoutOverlap) {
     for (std::uint8_t i = 1; i <= 40; ++i) bitmaps.emplace_back(1 + i * 7 % 23, 1 + i * 5 % 17, Pixel{i, 0, 0, 255});
     const Packing packing = pack(bitmaps, {.pageSize = 64, .border = 2, .background = {}});
 
-    EXPECT_GT(packing.pages.size(), 1u);
+    EXPECT_GT(packing.pages.size(), 1U);
     for (std::size_t i = 0; i < bitmaps.size(); ++i) {
         const auto& [page, box] = packing.placements[i];
         for (int y = box.y - 2; y < box.y + box.h + 2; ++y) {

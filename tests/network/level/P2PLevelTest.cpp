@@ -22,7 +22,6 @@ namespace {
 
 using platform::make;
 using platform::Ref;
-using sport::LevelSettings;
 
 /// The loopback address that the game takes for this device's Wi-Fi inside the private network.
 constexpr const char* OWN_ADDRESS = "127.0.0.1";
@@ -264,7 +263,8 @@ protected:
         ASSERT_EQ(pipe(fromHost_.data()), 0);
         guest_ = fork();
         ASSERT_GE(guest_, 0);
-        TeamMatchTest::SetUp();
+        // Not the level test's own, which would enter a network of its own on each side of the fork.
+        TeamMatchTest::SetUp(); // NOLINT(bugprone-parent-virtual-call)
         platform::NetworkInterfaces::prefer("lo");
         // The two run on clocks of their own, so each gives the other's packets a moment to come.
         onBeforeFrame_Sig.add([] { usleep(REAL_TIME_PER_FRAME_US); });

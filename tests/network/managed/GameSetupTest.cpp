@@ -15,7 +15,6 @@ namespace {
 using platform::make;
 using platform::Ref;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// One device in the lobby with its game set-up, wired as the front object wires them.
 struct Device {

@@ -29,17 +29,17 @@ Bytes fromHex(std::string_view hex) {
 
 class StillBall final : public sport::IBall {
 public:
-    double x() const override { return 412.5; }
+    [[nodiscard]] double x() const override { return 412.5; }
     void setX(double) override {}
-    double y() const override { return 470; }
+    [[nodiscard]] double y() const override { return 470; }
     void setY(double) override {}
-    double rotation() const override { return 90; }
+    [[nodiscard]] double rotation() const override { return 90; }
     void setRotation(double) override {}
-    platform::Point getVelocity() const override { return {-30.25, 12}; }
+    [[nodiscard]] platform::Point getVelocity() const override { return {-30.25, 12}; }
     void setVelocity(platform::Point) override {}
-    double angularVel() const override { return 1.5; }
+    [[nodiscard]] double angularVel() const override { return 1.5; }
     void setAngularVel(double) override {}
-    sport::QelPlayer* lastPlayerTouched() const override { return nullptr; }
+    [[nodiscard]] sport::QelPlayer* lastPlayerTouched() const override { return nullptr; }
     void setLastPlayerTouched(sport::QelPlayer*) override {}
     void setPhysicsEnabled(bool) override {}
     void prepareForGame(platform::Point) override {}

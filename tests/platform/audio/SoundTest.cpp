@@ -120,6 +120,9 @@ TEST_F(SoundSpaceTest, ASoundFollowsItsObjectAndFadesOnlyOutOfSight) {
 
 /// Listens to what the mixer hands to a device that leads nowhere.
 class MixerTest : public testing::Test {
+public:
+    ~MixerTest() override { Mix_SetPostMix(nullptr, nullptr); }
+
 protected:
     using Frame = std::pair<int, int>;
 
@@ -129,8 +132,6 @@ protected:
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         Mix_SetPostMix(record, this);
     }
-    ~MixerTest() override { Mix_SetPostMix(nullptr, nullptr); }
-
     /// The distinct frames of the next few buffers, after one that may have been mixed before the call.
     std::set<Frame> listen() {
         std::unique_lock lock(mutex_);
@@ -142,7 +143,8 @@ protected:
     }
 
 private:
-    static void record(void* fixture, Uint8* bytes, int size) {
+    // The mixer's own signature, which hands out its buffer for writing.
+    static void record(void* fixture, Uint8* bytes, int size) { // NOLINT(readability-non-const-parameter)
         auto& self = *static_cast<MixerTest*>(fixture);
         const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
         const std::lock_guard lock(self.mutex_);

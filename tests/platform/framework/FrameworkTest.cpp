@@ -44,7 +44,7 @@ protected:
     static Engine& engine() { return Engine::instance(); }
     static State& state() { return *engine().state(); }
     static Camera& camera() { return state().view()->camera(); }
-    Point lens() const { return {camera().lensWidth(), camera().lensHeight()}; }
+    [[nodiscard]] Point lens() const { return {camera().lensWidth(), camera().lensHeight()}; }
 
     /// One letter per update: 'P' for a new press, 'h' while held, '.' otherwise.
     void watch(const char* action, int channel) {

@@ -127,8 +127,10 @@ TEST_F(DriveTest, AFailedLineIsNamed) {
         {"repeat 2\n  key F10 press\nend", "line 2: key F10 press: uncaught Error: broken"},
         {"key Escape press\nframes 1", "line 2: frames 1: the application has exited"},
     };
-    for (const auto& [lines, complaint] : cases)
-        EXPECT_THAT([&] { run(lines); }, testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+    for (const auto& [lines, complaint] : cases) {
+        const char* const script = lines;
+        EXPECT_THAT([&] { run(script); }, testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+    }
 }
 
 TEST_F(DriveTest, TheMonkeyRepeatsItselfBySeedAndNeverQuits) {

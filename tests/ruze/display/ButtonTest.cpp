@@ -33,15 +33,15 @@ TEST_F(ButtonTest, PressAndReleaseEachGoOutAsCallbackSignalAndEvent) {
     Button& button = showButton({.texture = UP, .buttonID = "play", .params = Value::map({{"level", 3}})});
     button.setReleasedCSound(engine().sound().getSound("Button_Click"));
     button.setUpPressEventDispatch("held");
-    button.setPressCallback([&] { log.push_back("press callback"); });
-    button.onPressed_Sig.add([&] { log.push_back("press signal"); });
-    currentScreen().addEventListener("held", &button, [&] { log.push_back("press event"); });
+    button.setPressCallback([&] { log.emplace_back("press callback"); });
+    button.onPressed_Sig.add([&] { log.emplace_back("press signal"); });
+    currentScreen().addEventListener("held", &button, [&] { log.emplace_back("press event"); });
     button.setReleaseCallback([&](const std::string& id, const Value& params) {
         EXPECT_EQ(params["button"].object<Button>(), &button);
         EXPECT_THAT(playedSounds(), ElementsAre("Button_Click"));
         log.push_back("callback " + id);
     });
-    button.onReleased_Sig.add([&] { log.push_back(unconsumedActions().empty() ? "signal" : "late signal"); });
+    button.onReleased_Sig.add([&] { log.emplace_back(unconsumedActions().empty() ? "signal" : "late signal"); });
 
     press(middleOf(button));
     EXPECT_THAT(log, ElementsAre("press callback", "press signal", "press event"));
@@ -87,7 +87,7 @@ TEST_F(ButtonTest, StrayingDropsThePressedLookButNotTheRelease) {
 TEST_F(ButtonTest, HandlingStopsAfterTheStepThatDisposedTheButton) {
     Button& byCallback = showButton({.texture = UP});
     byCallback.setReleaseCallback([&] { byCallback.dispose(); });
-    byCallback.onReleased_Sig.add([&] { log.push_back("signal"); });
+    byCallback.onReleased_Sig.add([&] { log.emplace_back("signal"); });
     tap(byCallback);
 
     Button& byListener = showButton({.texture = UP});
@@ -96,7 +96,7 @@ TEST_F(ButtonTest, HandlingStopsAfterTheStepThatDisposedTheButton) {
 
     Button& atPress = showButton({.texture = UP});
     atPress.setPressCallback([&] { atPress.dispose(); });
-    atPress.onRolledOver_Sig.add([&] { log.push_back("hover"); });
+    atPress.onRolledOver_Sig.add([&] { log.emplace_back("hover"); });
     tap(atPress);
 
     EXPECT_THAT(log, IsEmpty());
@@ -129,8 +129,8 @@ TEST_F(ButtonTest, APointerHoversUntilItLeaves) {
     Button& button = showButton({.upState = UP, .overState = OVER});
     button.setGlowFilter(make<GrayscaleFilter>());
     button.setGlowOnHoverEnabled(true);
-    button.onRolledOver_Sig.add([&] { log.push_back("over"); });
-    button.onRolledOut_Sig.add([&] { log.push_back("out"); });
+    button.onRolledOver_Sig.add([&] { log.emplace_back("over"); });
+    button.onRolledOut_Sig.add([&] { log.emplace_back("out"); });
 
     hover(middleOf(button));
     hover(middleOf(button) + Point{1, 1});

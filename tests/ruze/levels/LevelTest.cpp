@@ -341,14 +341,14 @@ TEST_F(Level, AWeldedProjectileKeepsItsPlaceAndAngleOnTheBody) {
     struct Dart final : IProjectile {
         Ref<Quad> picture = make<Quad>(8, 2);
         DisplayObject& getStickyGraphic() override { return *picture; }
-        double getRotation() const override { return 120; }
-        Point getPosition(bool) const override { return {120, 80}; }
-        Point getVelocity() const override { return {}; }
-        bool isStuckToBody() const override { return false; }
+        [[nodiscard]] double getRotation() const override { return 120; }
+        [[nodiscard]] Point getPosition(bool) const override { return {120, 80}; }
+        [[nodiscard]] Point getVelocity() const override { return {}; }
+        [[nodiscard]] bool isStuckToBody() const override { return false; }
         void setIsStuckToBody(bool) override {}
-        bool isSticky() const override { return true; }
+        [[nodiscard]] bool isSticky() const override { return true; }
         void setIsSticky(bool) override {}
-        double stickyTreshold() const override { return 0; }
+        [[nodiscard]] double stickyTreshold() const override { return 0; }
         void remove() override {}
     } dart;
     const auto target = level->add(make<Boundary>("target", ObjectParams{.x = 100, .y = 100, .rotation = 90}));

@@ -34,7 +34,9 @@ protected:
 
     GoogleGamesUtils& listenToResults() {
         GoogleGamesUtils& games = GoogleGamesUtils::getInstance();
-        const auto note = [this](std::string what, bool success) { results.push_back(what + (success ? "+" : "-")); };
+        const auto note = [this](const std::string& what, bool success) {
+            results.push_back(what + (success ? "+" : "-"));
+        };
         games.onSignInResult_Sig.add([note](bool success) { note("signIn", success); });
         games.onSyncToGoogleResult_Sig.add([note](bool success, const auto*) { note("sync", success); });
         games.onAchievementUnlockResult_Sig.add([note](bool success, const std::string& id) { note(id, success); });

@@ -9,6 +9,7 @@
 #include "ruze/utils/GridAlign.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>

@@ -89,9 +89,11 @@ TEST_F(UnlockableTest, RequirementsLatchInOrder) {
 }
 
 class AchievementManagerTest : public UnlockableTest {
+public:
+    ~AchievementManagerTest() override { platform::Time::setSource(nullptr); }
+
 protected:
     AchievementManagerTest() { start(); }
-    ~AchievementManagerTest() override { platform::Time::setSource(nullptr); }
 
     void start() {
         platform::Time::setSource([this] { return now_; });
@@ -253,7 +255,7 @@ TEST_F(ObjectiveTest, ACompletedSlotWaitsForTheAnimatorAndIsNotYetDone) {
         animator->onNewDisplayReady_Sig.dispatch(&displays[slot], slot);
         animator->onNextAnimationReady_Sig.dispatch(slot);
     };
-    manager.linkStackToDisplay(0, &displays[0]);
+    manager.linkStackToDisplay(0, displays.data());
     stats->set("a", 456);
     EXPECT_EQ(manager.checkObjectives(), 0);
     EXPECT_EQ(displays[0].percentage, 45);

@@ -11,6 +11,9 @@ namespace {
 using testing::ElementsAre;
 
 class LocaleManagerTest : public testing::Test {
+public:
+    ~LocaleManagerTest() override { platform::Time::setSource(nullptr); }
+
 protected:
     LocaleManagerTest() {
         platform::Time::setSource([this] { return now_; });
@@ -18,7 +21,6 @@ protected:
         locales = make<LocaleManagerForMobile>();
         locales->onBundleLoaded_Sig.add([this](const std::string& locale) { filesRead.push_back(locale); });
     }
-    ~LocaleManagerTest() override { platform::Time::setSource(nullptr); }
 
     void write(const std::string& file, std::string_view content) {
         platform::writeFile(package_.path() / "locale" / file, content);

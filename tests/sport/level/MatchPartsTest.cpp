@@ -95,13 +95,13 @@ TEST_F(MatchPartsTest, PowerUpsAppearApartUpToTheLimitAndStartAWave) {
     EXPECT_TRUE(powerUps().empty());
     seconds(0.2);
     EXPECT_FALSE(court().scenery.spectatorAnim->animationIsIdle());
-    ASSERT_EQ(powerUps().size(), 1u);
+    ASSERT_EQ(powerUps().size(), 1U);
     EXPECT_EQ(powerUps()[0]->effectHolder()->effects().at(0)->params(), spawner->allowedPowerUps()[0]->params());
 
     for (int round = 0; round < 20; ++round) {
         for (int attempt = 0; attempt < 5; ++attempt) spawner->onPowerUpTimer();
         const auto placed = powerUps();
-        ASSERT_EQ(placed.size(), 3u);
+        ASSERT_EQ(placed.size(), 3U);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_TRUE(spawner->powerUpRect().inflated(1, 1).contains(placed[i]->position()));
             const Point gap = placed[i]->position() - placed[(i + 1) % 3]->position();
@@ -122,7 +122,7 @@ TEST_F(MatchPartsTest, ACollectedPowerUpMakesRoomForTheNext) {
     powerUps()[0]->onCollected(&ball());
     EXPECT_EQ(spawner->powerUpsIngame(), 0);
     seconds(5);
-    EXPECT_EQ(powerUps().size(), 1u);
+    EXPECT_EQ(powerUps().size(), 1U);
 }
 
 TEST_F(MatchPartsTest, LayoutsPlaceTheTouchAreasAndTheirPictures) {

@@ -44,7 +44,7 @@ TEST_F(PlayerTest, StandsJumpsAndLandsWithoutBouncing) {
 TEST_F(PlayerTest, HopsForAsLongAsJumpIsHeld) {
     keyDown("Up");
     frames(150);
-    EXPECT_GE(playedSounds().size(), 4u);
+    EXPECT_GE(playedSounds().size(), 4U);
 }
 
 TEST_F(PlayerTest, AWallIsNoGroundButAFlatCeilingIs) {

@@ -10,6 +10,7 @@
 #include "support/ScriptedServices.h"
 #include "support/SportTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <zbar.h>
 
@@ -57,7 +58,7 @@ TEST(Tracker, DropsEventsWithoutAnAccountAndSplitsStackTraces) {
 TEST(FacebookLogin, HandlesOneRequestAtATime) {
     auto& network = *ScriptedServices::install().socialNetwork;
     std::string heard;
-    const auto request = [&](std::string name) {
+    const auto request = [&](const std::string& name) {
         return FacebookLogin::requestLoginWithCallbacks([&heard, name] { heard += name + "+"; },
                                                         [&heard, name] { heard += name + "-"; });
     };

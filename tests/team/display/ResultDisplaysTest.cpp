@@ -70,6 +70,7 @@ TEST_F(TeamResultDisplays, TheBracketCentresEachTieOnTheTwoThatFeedIt) {
     const auto& boxes = stage.boxes();
     ASSERT_EQ(boxes.size(), 8U);
     std::vector<Match*> linked;
+    linked.reserve(boxes.size());
     for (const auto& box : boxes) linked.push_back(box->match());
     std::vector<Match*> secondLegs;
     for (int level : {1, 3, 5})

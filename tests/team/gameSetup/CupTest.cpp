@@ -208,6 +208,7 @@ TEST_F(TeamCupModel, NodesAndTablesFollowTheirScores) {
                                  {"behind", 0, 0, 4, 0.5}};
     TeamResult::sort(rows);
     std::vector<std::string> order;
+    order.reserve(rows.size());
     for (const TeamResult& row : rows) order.push_back(row.teamID);
     EXPECT_THAT(order, ElementsAre("ahead", "behind", "wins", "draws", "level"));
 }
@@ -332,6 +333,7 @@ TEST_F(TeamCupModel, ThePlacingRanksTheQuarterFinalLosersByAllTheirMatches) {
     EXPECT_EQ(Cup::getPlayerCupPosition(), 1);
     const std::vector<TeamResult> below = Cup::calculatePoints();
     std::vector<std::string> order;
+    order.reserve(below.size());
     for (const TeamResult& row : below) order.push_back(row.teamID);
     // Each lost its group match 1 : 2 and its tie by the first leg's goals alone; TEAM_2 and TEAM_4 are level.
     EXPECT_THAT(order, ElementsAre(TeamPresets::TEAM_2, TeamPresets::TEAM_4, TeamPresets::TEAM_8, TeamPresets::TEAM_6));

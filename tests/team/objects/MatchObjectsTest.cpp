@@ -178,14 +178,14 @@ TEST_F(TeamObjects, AGoalSensesABallInsideAndTakesItsSensorAlong) {
     const auto mirrored = level().add(make<Branka>("other", picture, 10, true, ObjectParams{.x = 150, .y = 50}));
     const Ref<sport::BallSensor> sensor = goal->sensor();
     EXPECT_EQ(sensor->name(), "goalBallSens");
-    EXPECT_EQ(Point(sensor->width(), sensor->height()), Point(80, 74));
-    EXPECT_EQ(sensor->position(), Point(560, 93));
-    EXPECT_EQ(mirrored->sensor()->position(), Point(190, 93));
+    EXPECT_EQ((Point{sensor->width(), sensor->height()}), (Point{80, 74}));
+    EXPECT_EQ(sensor->position(), (Point{560, 93}));
+    EXPECT_EQ(mirrored->sensor()->position(), (Point{190, 93}));
 
     goal->setPosition({550, 150});
     frames();
-    EXPECT_EQ(goal->view()->getBounds(&level()), Rect(550, 150, 100, 80));
-    EXPECT_EQ(mirrored->view()->getBounds(&level()), Rect(150, 50, 100, 80));
+    EXPECT_EQ(goal->view()->getBounds(&level()), (Rect{550, 150, 100, 80}));
+    EXPECT_EQ(mirrored->view()->getBounds(&level()), (Rect{150, 50, 100, 80}));
 
     int goals = 0;
     sensor->onSensorTouched_Sig.add([&] { ++goals; });

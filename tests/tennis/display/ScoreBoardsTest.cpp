@@ -37,7 +37,7 @@ protected:
     }
 
     /// The symbols whose middles lie in the area, from left to right.
-    std::string read(const Rect& area) const {
+    [[nodiscard]] std::string read(const Rect& area) const {
         std::vector<std::pair<double, std::string>> symbols;
         std::map<std::string, int> seen;
         for (const std::string& texture : visibleTextures()) {
@@ -51,10 +51,10 @@ protected:
         return text;
     }
 
-    std::string upperRow() const { return read({0, 0, 800, 32}); }
-    std::string lowerRow() const { return read({0, 32, 800, 32}); }
+    [[nodiscard]] std::string upperRow() const { return read({0, 0, 800, 32}); }
+    [[nodiscard]] std::string lowerRow() const { return read({0, 32, 800, 32}); }
 
-    Names backgrounds() const {
+    [[nodiscard]] Names backgrounds() const {
         Names names = visibleTextures();
         std::erase_if(names, [](const std::string& name) { return !name.starts_with("score_bg"); });
         return names;

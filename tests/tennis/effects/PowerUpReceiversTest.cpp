@@ -12,6 +12,8 @@
 #include "tennis/objects/TennisQelPlayer.h"
 #include "tennis/screen/TennisLevelScreen.h"
 
+#include <fmt/format.h>
+
 namespace tennis {
 namespace {
 

@@ -70,7 +70,7 @@ protected:
     }
 
     template <class Window>
-    bool shows() const {
+    [[nodiscard]] bool shows() const {
         return dynamic_cast<Window*>(topWindow()) != nullptr;
     }
 
@@ -148,7 +148,7 @@ protected:
     }
 
     /// No other coin is that far left.
-    bool showsShareBadge() const {
+    [[nodiscard]] bool showsShareBadge() const {
         for (int coin = 1; coin <= std::ranges::count(visibleTextures(), "ico_coin"); ++coin)
             if (locate("ico_coin", coin).x < 200) return true;
         return false;

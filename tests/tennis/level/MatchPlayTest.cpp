@@ -7,6 +7,7 @@
 #include "tennis/objects/TennisBall.h"
 #include "tennis/screen/TennisLevelScreen.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tennis {

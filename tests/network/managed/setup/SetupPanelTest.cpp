@@ -19,7 +19,6 @@ namespace {
 
 using platform::make;
 using platform::Ref;
-using testing::ElementsAre;
 
 /// One device in the lobby with its game set-up and its panel, wired as the lobby screen wires them.
 struct Device {
