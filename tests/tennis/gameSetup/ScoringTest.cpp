@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "ruze/utils/Logger.h"
 #include "support/StorageTest.h"
 #include "tennis/level/TennisLevelSettings.h"
 
@@ -125,6 +126,51 @@ TEST_F(ScoringTest, ASurrenderGivesAwayTheRestAndAResetStartsOver) {
     EXPECT_EQ(match->gamesPlayed(), 0);
     EXPECT_EQ(match->racket2ID(), "player_racket5");
     EXPECT_EQ(match->minSetsToWin(), 2);
+}
+
+TEST_F(ScoringTest, TheEndIsSavedWhenFirstFoundAndOnlyThen) {
+    const auto match = newMatch();
+    playGames(*match, std::string(11, '2'));
+    match->currentSet()->currentGame()->setP2Score(4);
+    match->setLetCounter(1);
+    EXPECT_TRUE(match->matchEnded());
+    match->setFaultCounter(1);
+    EXPECT_TRUE(match->matchEnded());
+    EXPECT_EQ(match->winner(), "pf02");
+
+    const auto reopened = reopen();
+    EXPECT_TRUE(reopened->matchEnded());
+    EXPECT_EQ(reopened->currentSet(), nullptr);
+    EXPECT_EQ(reopened->looser(), "pm01");
+    EXPECT_EQ(reopened->letCounter(), 1);
+    EXPECT_EQ(reopened->faultCounter(), 0);
+}
+
+TEST_F(ScoringTest, ASurrenderBeforeThePlayWinsEveryGameToLove) {
+    auto match = newMatch();
+    match->setLetCounter(1);
+    match->completeBySurrender("pm01");
+    match = reopen();
+    EXPECT_EQ(match->winner(), "pf02");
+    ASSERT_EQ(match->sets().size(), 2U);
+    for (const auto& set : match->sets()) {
+        ASSERT_EQ(set->games().size(), 6U);
+        for (const auto& game : set->games()) EXPECT_EQ(std::pair(game->p1Score(), game->p2Score()), std::pair(0, 4));
+    }
+    EXPECT_EQ(match->letCounter(), 0);
+}
+
+TEST_F(ScoringTest, TheScoreIsLoggedASetALine) {
+    const auto match = newMatch();
+    playGames(*match, "11212111");
+    TGame* game = match->currentSet()->currentGame();
+    game->setP1Score(2);
+    game->setP2Score(3);
+    const std::size_t before = ruze::Logger::logArray().size();
+    match->print();
+    EXPECT_THAT(std::vector(ruze::Logger::logArray().begin() + static_cast<std::ptrdiff_t>(before),
+                            ruze::Logger::logArray().end()),
+                testing::ElementsAre("\tSet[0](4:0)(4:0)(0:4)(4:0)(0:4)(4:0)(4:0)(4:0)", "\tSet[1](2:3)"));
 }
 
 TEST_F(ScoringTest, AMatchThatIsNotStartedRefusesItsQueries) {
