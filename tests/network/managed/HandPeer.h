@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/Prelude.h"
+#include "platform/net/GroupSpec.h"
 #include "platform/net/PeerConnection.h"
 #include "platform/net/PeerGroup.h"
 
@@ -12,6 +13,10 @@ namespace network {
 /// Another device, played by hand: it speaks the set-up protocol in a game group and the lobby, and keeps what it
 /// heard in either.
 struct HandPeer {
+    /// The lobby's group, as every device names it.
+    static inline const std::string LOBBY =
+        platform::GroupSpec{"lobby", true, true, true, "225.225.0.1:32014"}.toString();
+
     /// Inside the test's own network.
     void start(const std::string& gameGroup, const std::string& lobbyGroup) {
         connection = make<platform::PeerConnection>();

@@ -20,7 +20,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string GAME = GroupSpec{"_server3", true, true, true, "225.225.0.1:30109"}.toString();
-const std::string LOBBY = GroupSpec{"lobby", true, true, true, "225.225.0.1:32014"}.toString();
 
 /// A host, or a stranger.
 using Member = HandPeer;
@@ -43,8 +42,8 @@ protected:
     void SetUp() override {
         DeviceTest::SetUp();
         if (IsSkipped()) return;
-        host.start(GAME, LOBBY);
-        stranger.start(GAME, LOBBY);
+        host.start(GAME, HandPeer::LOBBY);
+        stranger.start(GAME, HandPeer::LOBBY);
         connection->connect();
         client = make<P2PClient>(connection, GAME, "127.0.0.1", "bob", host.peerID());
         client->onConnectionStateChange_Sig.add([this](int state) { states.push_back(state); });
@@ -196,7 +195,7 @@ TEST_F(Client, SurvivesRandomRecords) {
 class JoinInterface : public Client {};
 
 TEST_F(JoinInterface, EndsOnlyWithTheHostAskedAndJoinsOnlyAGameGroup) {
-    const auto lobby = make<UserList>(connection, LOBBY, "bob");
+    const auto lobby = make<UserList>(connection, HandPeer::LOBBY, "bob");
     const auto joining = make<ServerCommunicationInterface>(lobby);
     ASSERT_TRUE(runUntil([&] { return lobby->neighborCount() == 2; }, 10));
     std::vector<std::string> results;
@@ -212,8 +211,9 @@ TEST_F(JoinInterface, EndsOnlyWithTheHostAskedAndJoinsOnlyAGameGroup) {
     const struct {
         const char* server;
         const char* result;
-    } cases[] = {
-        {GAME.c_str(), "accepted host"}, {LOBBY.c_str(), "rejected host"}, {"prm/127.0.0.1:30109/x", "rejected host"}};
+    } cases[] = {{GAME.c_str(), "accepted host"},
+                 {HandPeer::LOBBY.c_str(), "rejected host"},
+                 {"prm/127.0.0.1:30109/x", "rejected host"}};
     for (const auto& [spec, result] : cases) {
         ASSERT_TRUE(joining->requestConnection(server, connection->peerID(), "bob"));
         EXPECT_FALSE(joining->requestConnection(server, connection->peerID(), "bob"));

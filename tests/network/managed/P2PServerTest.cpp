@@ -21,7 +21,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string GAME = GroupSpec{"_server7", true, true, true, "225.225.0.1:30109"}.toString();
-const std::string LOBBY = GroupSpec{"lobby", true, true, true, "225.225.0.1:32014"}.toString();
 
 /// Another device, asking the host.
 struct Peer : HandPeer {
@@ -41,10 +40,10 @@ protected:
     void SetUp() override {
         DeviceTest::SetUp();
         if (IsSkipped()) return;
-        bob.start(GAME, LOBBY);
-        cid.start(GAME, LOBBY);
+        bob.start(GAME, HandPeer::LOBBY);
+        cid.start(GAME, HandPeer::LOBBY);
         connection->connect();
-        lobby = make<UserList>(connection, LOBBY, "ann");
+        lobby = make<UserList>(connection, HandPeer::LOBBY, "ann");
         server = make<P2PServer>(connection, GAME, "127.0.0.1", "_public", 2, "ann", password());
         server->createJoinRequestInterfaceForGroup(lobby);
         server->onSlotsUpdated_Sig.add([this](const std::string& event, SlotInfo& slot) {
@@ -257,7 +256,7 @@ class Listener : public DeviceTest {};
 TEST_F(Listener, ListsHostsThatSpeakForThemselvesAndExpiresSilentOnes) {
     const auto connection = make<PeerConnection>();
     connection->connect();
-    const auto lobby = make<UserList>(connection, LOBBY, "ann");
+    const auto lobby = make<UserList>(connection, HandPeer::LOBBY, "ann");
     const auto listener = make<P2PServerListener>(lobby);
     std::vector<std::string> events;
     listener->onServersUpdated_Sig.add(
